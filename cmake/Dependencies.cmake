@@ -1,0 +1,15 @@
+# Every library the project links. scripts/packages.txt names the Debian packages behind them.
+
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(fmt REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(CURL REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf)
+pkg_check_modules(Sound REQUIRED IMPORTED_TARGET openal libmpg123)
+pkg_check_modules(Secret REQUIRED IMPORTED_TARGET libsecret-1)
+pkg_check_modules(HttpServer REQUIRED IMPORTED_TARGET cpp-httplib)
