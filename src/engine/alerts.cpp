@@ -1,0 +1,126 @@
+#include "engine/alerts.h"
+
+#include "engine/engine.h"
+#include "engine/text.h"
+
+namespace zubbly {
+namespace {
+
+constexpr float cardWidth = 264;
+constexpr float margin = 16;
+constexpr float gap = 8;
+constexpr float buttonHeight = 36;
+constexpr Millis appearTime = 160;
+constexpr Colour cardColour = Colour::rgb(250, 251, 255);
+constexpr Colour titleColour = Colour::rgb(28, 40, 78);
+constexpr Colour messageColour = Colour::rgb(78, 90, 122);
+constexpr Colour buttonColour = Colour::rgb(44, 126, 224);
+constexpr float pressedAlpha = 0.6f;
+
+constexpr int spinnerSpokes = 12;
+constexpr Millis spinnerTick = 80;
+
+// Two buttons share a row; any other number are stacked.
+Rect buttonArea(int index, int count, float top) {
+  constexpr float full = cardWidth - 2 * margin;
+  constexpr float half = (full - gap) / 2;
+  const auto place = static_cast<float>(index);
+  if (count == 2) return {-full / 2 + place * (half + gap), top, half, buttonHeight};
+  return {-full / 2, top + place * (buttonHeight + gap), full, buttonHeight};
+}
+
+}  // namespace
+
+Alerts::Alerts(Engine& engine, Group& layer, std::string font)
+    : engine_(engine), layer_(layer), font_(std::move(font)) {}
+
+void Alerts::show(Alert alert) {
+  engine_.host().journal.record("alert", alert.title);
+  queue_.push_back(std::move(alert));
+  if (!dialog_) present();
+}
+
+bool Alerts::pressBackKey() {
+  if (!dialog_) return activityShowing();
+  choose(queue_.front().backKeyButton);
+  return true;
+}
+
+// A group whose origin is the centre of the screen.
+Group& Alerts::addModalLayer() {
+  const Screen& screen = engine_.screen();
+  auto& modal = layer_.addAt<Group>(screen.centre());
+  modal.add<Rectangle>(screen.size(), Colour::black().faded(0.45f)).onTouch = swallowTouch;
+  return modal;
+}
+
+void Alerts::present() {
+  const Alert& alert = queue_.front();
+  dialog_ = addModalLayer();
+  auto& popping = dialog_->add<Group>();
+  auto& back = popping.add<Rectangle>(Size{cardWidth, 0}, cardColour);
+  back.cornerRadius = 14;
+  auto& card = popping.add<Group>();
+
+  float top = margin;
+  const auto addText = [&](const std::string& words, float size, Colour colour) {
+    if (words.empty()) return;
+    constexpr float width = cardWidth - 2 * margin;
+    auto& text = card.addAt<SystemText>({0, top}, font_, words, size, colour,
+                                        TextLayout{.wrapWidth = width, .fitWidth = width});
+    text.anchor.y = 0;
+    top += text.height + gap;
+  };
+  addText(alert.title, 19, titleColour);
+  addText(alert.message, 14, messageColour);
+
+  const int count = static_cast<int>(alert.buttons.size());
+  for (int i = 0; i < count; ++i) addButton(card, i, buttonArea(i, count, top + gap));
+  back.height = buttonArea(count - 1, count, top + gap).bottom() + margin;
+  card.y = -back.height / 2;
+
+  popping.setScale(0.85f);
+  popping.scope().tween(popping, {.scale = 1}, appearTime, ease::outBack);
+}
+
+void Alerts::addButton(Group& card, int index, const Rect& area) {
+  auto& button = card.addAt<Group>(area.centre());
+  button.add<Rectangle>(Size{area.width, area.height}, buttonColour).cornerRadius = 10;
+  button.add<SystemText>(font_, queue_.front().buttons[index], 16, Colour::white(),
+                         TextLayout{.fitWidth = area.width - gap});
+  button.onTouch = [this, &button, index](const Touch& touch) {
+    if (touch.phase == TouchPhase::Began) engine_.input().setFocus(button);
+    const bool held = engine_.input().hasFocus(button) && button.bounds().contains(touch.position);
+    button.alpha = held && !touch.lifted() ? pressedAlpha : 1;
+    if (held && touch.phase == TouchPhase::Ended) choose(index);
+    return true;
+  };
+}
+
+void Alerts::choose(int button) {
+  const auto onChoice = std::move(queue_.front().onChoice);
+  queue_.pop_front();
+  dialog_.remove();
+  if (!queue_.empty()) present();
+  if (onChoice) onChoice(button);
+}
+
+void Alerts::setActivityIndicator(bool on) {
+  if (!on) return spinner_.remove();
+  if (spinner_) return;
+
+  spinner_ = addModalLayer();
+  spinner_->toBack();  // beneath any dialog that the awaited service puts up
+  auto& wheel = spinner_->add<Group>();
+  constexpr float spokeAngle = 360.0f / spinnerSpokes;
+  for (int i = 1; i <= spinnerSpokes; ++i) {
+    auto& spoke = wheel.add<Rectangle>(Size{4, 11});
+    spoke.cornerRadius = 2;
+    spoke.anchor.y = 2;
+    spoke.rotation = spokeAngle * static_cast<float>(i);
+    spoke.alpha = static_cast<float>(i) / spinnerSpokes;
+  }
+  wheel.scope().every(spinnerTick, [&wheel] { wheel.rotation += spokeAngle; });
+}
+
+}  // namespace zubbly
