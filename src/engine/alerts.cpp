@@ -31,6 +31,28 @@ Rect buttonArea(int index, int count, float top) {
 
 }  // namespace
 
+Group& addModalLayer(Group& layer) {
+  const Screen& screen = layer.engine().screen();
+  auto& modal = layer.addAt<Group>(screen.centre());
+  modal.add<Rectangle>(screen.size(), Colour::black().faded(0.45f)).onTouch = swallowTouch;
+  return modal;
+}
+
+void addSystemButton(Group& parent, const std::string& label, const Rect& area, Action onPress) {
+  auto& button = parent.addAt<Group>(area.centre());
+  button.add<Rectangle>(Size{area.width, area.height}, buttonColour).cornerRadius = 10;
+  button.add<SystemText>(parent.engine().alerts().font(), label, 16, Colour::white(),
+                         TextLayout{.fitWidth = area.width - gap});
+  button.onTouch = [&button, onPress = std::move(onPress)](const Touch& touch) {
+    Input& input = button.engine().input();
+    if (touch.phase == TouchPhase::Began) input.setFocus(button);
+    const bool held = input.hasFocus(button) && button.bounds().contains(touch.position);
+    button.alpha = held && !touch.lifted() ? pressedAlpha : 1;
+    if (held && touch.phase == TouchPhase::Ended) onPress();
+    return true;
+  };
+}
+
 Alerts::Alerts(Engine& engine, Group& layer, std::string font)
     : engine_(engine), layer_(layer), font_(std::move(font)) {}
 
@@ -46,17 +68,9 @@ bool Alerts::pressBackKey() {
   return true;
 }
 
-// A group whose origin is the centre of the screen.
-Group& Alerts::addModalLayer() {
-  const Screen& screen = engine_.screen();
-  auto& modal = layer_.addAt<Group>(screen.centre());
-  modal.add<Rectangle>(screen.size(), Colour::black().faded(0.45f)).onTouch = swallowTouch;
-  return modal;
-}
-
 void Alerts::present() {
   const Alert& alert = queue_.front();
-  dialog_ = addModalLayer();
+  dialog_ = addModalLayer(layer_);
   auto& popping = dialog_->add<Group>();
   auto& back = popping.add<Rectangle>(Size{cardWidth, 0}, cardColour);
   back.cornerRadius = 14;
@@ -75,26 +89,15 @@ void Alerts::present() {
   addText(alert.message, 14, messageColour);
 
   const int count = static_cast<int>(alert.buttons.size());
-  for (int i = 0; i < count; ++i) addButton(card, i, buttonArea(i, count, top + gap));
+  for (int i = 0; i < count; ++i) {
+    addSystemButton(card, alert.buttons[i], buttonArea(i, count, top + gap),
+                    [this, i] { choose(i); });
+  }
   back.height = buttonArea(count - 1, count, top + gap).bottom() + margin;
   card.y = -back.height / 2;
 
   popping.setScale(0.85f);
   popping.scope().tween(popping, {.scale = 1}, appearTime, ease::outBack);
-}
-
-void Alerts::addButton(Group& card, int index, const Rect& area) {
-  auto& button = card.addAt<Group>(area.centre());
-  button.add<Rectangle>(Size{area.width, area.height}, buttonColour).cornerRadius = 10;
-  button.add<SystemText>(font_, queue_.front().buttons[index], 16, Colour::white(),
-                         TextLayout{.fitWidth = area.width - gap});
-  button.onTouch = [this, &button, index](const Touch& touch) {
-    if (touch.phase == TouchPhase::Began) engine_.input().setFocus(button);
-    const bool held = engine_.input().hasFocus(button) && button.bounds().contains(touch.position);
-    button.alpha = held && !touch.lifted() ? pressedAlpha : 1;
-    if (held && touch.phase == TouchPhase::Ended) choose(index);
-    return true;
-  };
 }
 
 void Alerts::choose(int button) {
@@ -109,7 +112,7 @@ void Alerts::setActivityIndicator(bool on) {
   if (!on) return spinner_.remove();
   if (spinner_) return;
 
-  spinner_ = addModalLayer();
+  spinner_ = addModalLayer(layer_);
   spinner_->toBack();  // beneath any dialog that the awaited service puts up
   auto& wheel = spinner_->add<Group>();
   constexpr float spokeAngle = 360.0f / spinnerSpokes;

@@ -19,6 +19,10 @@ struct Alert {
   int backKeyButton = 0;  // the button that the back key presses
 };
 
+// The parts of the system's dialogs. The layer dims the screen and has its origin at the centre.
+Group& addModalLayer(Group& layer);
+void addSystemButton(Group& parent, const std::string& label, const Rect& area, Action onPress);
+
 class Alerts {
  public:
   Alerts(Engine& engine, Group& layer, std::string font);
@@ -38,9 +42,7 @@ class Alerts {
   const std::string& font() const { return font_; }
 
  private:
-  Group& addModalLayer();
   void present();
-  void addButton(Group& card, int index, const Rect& area);
   void choose(int button);
 
   Engine& engine_;

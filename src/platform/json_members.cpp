@@ -1,0 +1,29 @@
+#include "platform/json_members.h"
+
+namespace zubbly {
+
+using nlohmann::json;
+
+json decodeJson(std::string_view text) {
+  constexpr int maxDepth = 32;
+  bool tooDeep = false;
+  const auto watchDepth = [&](int depth, json::parse_event_t, json&) {
+    tooDeep = tooDeep || depth > maxDepth;
+    return !tooDeep;
+  };
+  json value = json::parse(text, watchDepth, /*allow_exceptions=*/false);
+  if (tooDeep || value.is_discarded()) return nullptr;
+  return value;
+}
+
+std::optional<std::string> asText(const json& value) {
+  if (!value.is_string()) return std::nullopt;
+  return value.get<std::string>();
+}
+
+const json::array_t& asList(const json& value) {
+  static const json::array_t none;
+  return value.is_array() ? value.get_ref<const json::array_t&>() : none;
+}
+
+}  // namespace zubbly

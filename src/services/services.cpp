@@ -1,0 +1,81 @@
+#include "services/services.h"
+
+#include "engine/engine.h"
+#include "platform/host.h"
+#include "platform/system_ui.h"
+#include "services/device_kind.h"
+#include "services/tuning.h"
+
+namespace zubbly {
+namespace {
+
+void checkCrateChances(Console& console) {
+  int sum = 0;
+  for (const CrateItem& item : crateItemChance) sum += item.percent;
+  if (sum == 100) return;
+  console.print("--ITEM DROP CHANCE IS NOT 100!");
+  console.print("--CURRENT VALUE: " + std::to_string(sum));
+}
+
+Analytics& startAnalytics(const Platform& device, PlatformName platform) {
+  device.analytics.init(device.settings.analyticsKey.on(platform));
+  return device.analytics;
+}
+
+}  // namespace
+
+Services::Services(Engine& engine, const Platform& device)
+    : engine(engine),
+      device(device),
+      settings(device.settings),
+      platform(detectPlatform(engine.host().device.model)),
+      isTablet(detectTablet(engine.host().device.model)),
+      analytics(startAnalytics(device, platform)),
+      adjust(engine.host(), settings),
+      files(engine.host().folders.documents, engine.host().folders.resources,
+            engine.host().console),
+      scoreInfo(engine, device.gameService, settings, platform, files),
+      database(engine.host().folders.documents, engine.host().console),
+      player(database),
+      audio(engine, device.audio, database),
+      reminders(device.notifications, device.systemUi),
+      hearts(engine, database, player, audio, reminders),
+      powerups(database, engine.host().console),
+      achievements(scoreInfo, files, database, engine.host().console),
+      sheets(engine.resources(), player),
+      scope_(engine) {
+  device.systemUi.setImmersive();
+  checkCrateChances(engine.host().console);
+  const Folders& folders = engine.host().folders;
+  files.copyFile(folders.resources / "FBbanner.jpg.txt", folders.documents / "FBbanner.jpg");
+  engine.onSystemEvent.listen(scope_, [this](SystemEvent event) { onSystemEvent(event); });
+}
+
+void Services::onSystemEvent(SystemEvent event) {
+  const bool inFront = event == SystemEvent::Start || event == SystemEvent::Resume;
+  audio.setSuspended(!inFront);
+  if (inFront) {
+    enterForeground();
+  } else {
+    leaveForeground();
+  }
+}
+
+void Services::enterForeground() {
+  scoreInfo.start();
+  device.systemUi.setImmersive();
+  if (engine.host().device.simulator) return;
+  player.sessionSpending = 0;
+  player.sessionLevels = 0;
+  reminders.setReturnNotifications(engine.host().clock.now());
+}
+
+void Services::leaveForeground() {
+  if (platform == PlatformName::iOS && !engine.host().device.simulator) {
+    analytics.logEvent("session_ended_spending", {{"amount", player.sessionSpending}});
+    analytics.logEvent("session_ended_levels", {{"amount", player.sessionLevels}});
+  }
+  achievements.saveAchievementsInfo();
+}
+
+}  // namespace zubbly

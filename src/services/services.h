@@ -1,0 +1,55 @@
+// The player's state and every service that lasts as long as the game runs.
+#pragma once
+
+#include "engine/scope.h"
+#include "platform/analytics.h"
+#include "platform/host.h"
+#include "platform/platform.h"
+#include "platform/settings.h"
+#include "save/database.h"
+#include "save/save_files.h"
+#include "services/achievements.h"
+#include "services/attribution.h"
+#include "services/audio.h"
+#include "services/hearts.h"
+#include "services/player.h"
+#include "services/powerup_stock.h"
+#include "services/reminders.h"
+#include "services/score_info.h"
+#include "services/shared_sheets.h"
+
+namespace zubbly {
+
+// The members stand in start-up order: each may use those above it.
+class Services {
+ public:
+  Services(Engine& engine, const Platform& device);
+
+  Engine& engine;
+  const Platform device;
+  const Settings& settings;
+  const PlatformName platform;
+  const bool isTablet;
+
+  Analytics& analytics;
+  Attribution adjust;
+  SaveFiles files;
+  ScoreInfo scoreInfo;
+  Database database;
+  Player player;
+  Audio audio;
+  Reminders reminders;
+  Hearts hearts;
+  PowerupStock powerups;
+  Achievements achievements;
+  SharedSheets sheets;
+
+ private:
+  void onSystemEvent(SystemEvent event);
+  void enterForeground();
+  void leaveForeground();
+
+  Scope scope_;
+};
+
+}  // namespace zubbly
