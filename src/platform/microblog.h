@@ -13,7 +13,7 @@ struct MicroblogKeys {
   std::string callbackAddress;
 };
 
-enum class PostOutcome { success, failure, cancelled };
+enum class PostOutcome { Success, Failure, Cancelled };
 
 class Microblog {
  public:

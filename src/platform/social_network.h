@@ -9,18 +9,18 @@
 
 namespace zubbly {
 
-enum class SessionPhase { login, loginCancelled, loginFailed };
+enum class SessionPhase { Login, LoginCancelled, LoginFailed };
 
 struct SocialEvent {
-  enum class Type { session, request };
+  enum class Type { Session, Request };
 
-  Type type = Type::request;
+  Type type = Type::Request;
   bool isError = false;
-  SessionPhase phase = SessionPhase::loginFailed;  // session events only
+  SessionPhase phase = SessionPhase::LoginFailed;  // session events only
   std::string token;                               // session events only; a credential
   std::string response;                            // request events only; JSON text
 
-  bool isLogin() const { return type == Type::session && phase == SessionPhase::login; }
+  bool isLogin() const { return type == Type::Session && phase == SessionPhase::Login; }
 };
 
 struct GraphPost {

@@ -8,14 +8,14 @@
 
 namespace zubbly {
 
-enum class StoreFront { appStore, googleBilling };
+enum class StoreFront { AppStore, GoogleBilling };
 
-enum class TransactionState { purchased, restored, cancelled, failed, revoked, refunded, deferred };
+enum class TransactionState { Purchased, Restored, Cancelled, Failed, Revoked, Refunded, Deferred };
 
 struct Transaction {
   std::string id;
   std::string productIdentifier;
-  TransactionState state = TransactionState::purchased;
+  TransactionState state = TransactionState::Purchased;
   std::string receipt;
 };
 

@@ -7,10 +7,10 @@
 
 namespace zubbly {
 
-enum class ShareService { facebook, twitter };
+enum class ShareService { Facebook, Twitter };
 
 struct ShareSheet {
-  ShareService service = ShareService::facebook;
+  ShareService service = ShareService::Facebook;
   std::string message;
   std::filesystem::path image;
   std::string link;
