@@ -32,7 +32,6 @@ class Baker {
     // A recipe that cannot be read may still own outputs.
     if (report_.errors.empty()) ledger_.removeJobsExcept(names_);
     std::erase_if(jobs_, [this](const Job& job) { return !isWanted(job.order.name); });
-    ledger_.save("");
     runJobs();
     ledger_.save(report_.errors.empty() && options_.only.empty() ? assetsHash : "");
 

@@ -21,6 +21,11 @@ std::vector<int> characters() {
   return codes;
 }
 
+// A dotted zero passes for an eight at the size of a price.
+int shapeFor(int code, const Json& style) {
+  return code == '0' && style.value("zeroAsO", false) ? 'O' : code;
+}
+
 double hundredths(double value) {
   return std::round(value * 100) / 100;
 }
@@ -131,7 +136,7 @@ Outputs makeFont(const std::string& stem, const Json& style, const std::string& 
   Sheet sheet(width, height);
   std::map<int, std::pair<std::size_t, Area>> drawn;
   for (const int code : codes) {
-    const Bitmap bitmap = drawGlyph(face, code, style.at("layers"), lineHeight);
+    const Bitmap bitmap = drawGlyph(face, shapeFor(code, style), style.at("layers"), lineHeight);
     const Area ink = bitmap.visibleArea(masterScale);
     // A clear pixel all round lets the edge fade out instead of being cut by its rectangle.
     const Area kept{ink.x - masterScale, ink.y - masterScale, ink.width + 2 * masterScale,
@@ -152,7 +157,7 @@ Outputs makeFont(const std::string& stem, const Json& style, const std::string& 
         {"height", isBlank ? 0 : area.height},
         {"xOffset", isBlank ? 0 : hundredths(kept.x / masterScale - lineHeight + tracking / 2)},
         {"yOffset", isBlank ? 0 : kept.y / masterScale - lineHeight},
-        {"advance", hundredths(face.advance(code) + tracking)}};
+        {"advance", hundredths(face.advance(shapeFor(code, style)) + tracking)}};
   }
   Outputs outputs = sheet.images(stem + ".png");
   outputs[stem + ".json"] = Json{{"lineHeight", lineHeight},

@@ -40,7 +40,7 @@ inline constexpr JobKind copyKind{"copies", prepareCopy, 1};
 inline constexpr std::array jobKinds{
     JobKind{"atlases", prepareAtlas, 1},
     JobKind{"pictures", preparePicture, 1},
-    JobKind{"fonts", prepareFont, 1},
+    JobKind{"fonts", prepareFont, 2},
     copyKind,
 };
 

@@ -43,6 +43,8 @@ void Ledger::store(const std::string& job, const std::string& key, const Outputs
     }
   }
   jobs_[job] = {{"key", key}, {"files", names}};
+  // An interrupted bake must not leave new outputs recorded under their old key.
+  write("");
 }
 
 void Ledger::removeJobsExcept(const std::set<std::string>& jobs) {
@@ -59,6 +61,10 @@ void Ledger::removeJobsExcept(const std::set<std::string>& jobs) {
 
 void Ledger::save(const std::string& assetsHash) const {
   const std::lock_guard lock(mutex_);
+  write(assetsHash);
+}
+
+void Ledger::write(const std::string& assetsHash) const {
   writeFile(file_, Json{{"assets", assetsHash}, {"jobs", jobs_}}.dump());
 }
 

@@ -26,6 +26,7 @@ class Ledger {
 
  private:
   bool hasOutputs(const Json& record) const;
+  void write(const std::string& assetsHash) const;
 
   Path resources_;
   Path file_;
