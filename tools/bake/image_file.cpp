@@ -56,17 +56,28 @@ std::string nameAtScale(std::string_view name, int scale) {
 
 std::string encodePng(const Bitmap& bitmap) {
   const bool opaque = bitmap.isOpaque();
-  png_image image{.version = PNG_IMAGE_VERSION,
-                  .width = static_cast<png_uint_32>(bitmap.width()),
-                  .height = static_cast<png_uint_32>(bitmap.height()),
-                  .format = opaque ? PNG_FORMAT_RGB : PNG_FORMAT_RGBA};
-  const auto pixels = straightBytes(bitmap, opaque ? 3 : 4);
-  png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
-  std::string file(size, '\0');
-  if (!png_image_write_to_memory(&image, file.data(), &size, 0, pixels.data(), 0, nullptr)) {
-    fail("cannot encode a PNG: {}", image.message);
+  const int channels = opaque ? 3 : 4;
+  const auto pixels = straightBytes(bitmap, channels);
+  std::string file;
+  const auto append = [](png_structp writer, png_bytep bytes, std::size_t count) {
+    static_cast<std::string*>(png_get_io_ptr(writer))
+        ->append(reinterpret_cast<char*>(bytes), count);
+  };
+  png_structp writer = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(writer);
+  png_set_write_fn(writer, &file, append, [](png_structp) {});
+  png_set_IHDR(writer, info, bitmap.width(), bitmap.height(), 8,
+               opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  // Row filters suit photographs; drawings come out smaller and sooner without them.
+  png_set_filter(writer, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+  png_write_info(writer, info);
+  for (int y = 0; y < bitmap.height(); ++y) {
+    png_write_row(writer, &pixels[y * bitmap.width() * channels]);
   }
-  return file.substr(0, size);
+  png_write_end(writer, info);
+  png_destroy_write_struct(&writer, &info);
+  return file;
 }
 
 std::string encodeJpeg(const Bitmap& bitmap) {
