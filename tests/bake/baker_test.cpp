@@ -112,6 +112,12 @@ TEST_F(BakerTest, SurroundsFramesWithTheirOwnColour) {
   stbi_image_free(pixels);
 }
 
+TEST_F(BakerTest, LeavesNoSeamAtTheEndOfATrimmedBorder) {
+  bakeAtlas(R"("border": {"draw": "shapes.svg#ground", "motion": {"root": {"x": -56}}})");
+  ASSERT_THAT(fields(1, {"x", "y", "width", "height"}), ElementsAre(0, 0, 4, 20));
+  EXPECT_EQ(image("a.png").at(2, 20), blue);
+}
+
 TEST_F(BakerTest, PosesPartsInsideDrawingsFromOtherFiles) {
   write("scene.svg", R"svg(<svg viewBox="0 0 40 20">
     <use id="left" href="cast/shapes.svg#dot" x="10" y="10"/>

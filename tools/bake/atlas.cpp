@@ -79,12 +79,18 @@ Json describeFrame(const Frame& frame, Area area, int scale) {
   return record;
 }
 
+// Art that runs into a corner of its box is meant to meet a neighbour there, as borders do.
+bool reachesCorner(Area kept, const Bitmap& box) {
+  return (kept.x == 0 || kept.x + kept.width == box.width()) &&
+         (kept.y == 0 || kept.y + kept.height == box.height());
+}
+
 Outputs makeAtlas(const std::string& stem, Frames frames, int width, int height) {
   Sheet sheet(width, height);
   for (Frame& frame : frames) {
     const Bitmap box = frame.shot.render(masterScale);
     frame.kept = frame.trim ? box.visibleArea(masterScale) : Area{0, 0, box.width(), box.height()};
-    frame.slot = sheet.add(box.cropped(frame.kept), !frame.trim);
+    frame.slot = sheet.add(box.cropped(frame.kept), reachesCorner(frame.kept, box));
   }
   sheet.pack();
 
