@@ -25,8 +25,10 @@ void SaveFiles::saveToFile(const nlohmann::json& value, const std::string& name)
 }
 
 bool SaveFiles::getTextFile(const std::string& name) {
-  if (const auto text = readFile(documents_ / (name + ".txt"))) return *text != "false";
-  saveTextFile(name, false);
+  const std::filesystem::path file = documents_ / (name + ".txt");
+  if (const auto text = readFile(file)) return *text != "false";
+  std::error_code ignored;
+  if (!std::filesystem::exists(file, ignored)) saveTextFile(name, false);
   return false;
 }
 

@@ -1,5 +1,7 @@
 #include "services/score_info.h"
 
+#include <utility>
+
 #include "engine/engine.h"
 #include "platform/game_service.h"
 #include "platform/host.h"
@@ -57,7 +59,7 @@ void ScoreInfo::showAchievements() {
 
 // Only the first sign-in after installation may interrupt the player.
 void ScoreInfo::signInAutomatically() {
-  const bool first = !files_.getTextFile(signInAskedFlag);
+  const bool first = !std::exchange(signInAsked_, true) && !files_.getTextFile(signInAskedFlag);
   if (first) scope_.after(signInAskedDelay, [this] { files_.saveTextFile(signInAskedFlag, true); });
   service_.signIn(/*userInitiated=*/first);
 }

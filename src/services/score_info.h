@@ -42,6 +42,7 @@ class ScoreInfo {
   PlatformName platform_;
   SaveFiles& files_;
   Console& console_;
+  bool signInAsked_ = false;  // a second start can come before the flag file is written
   Scope scope_;
 };
 

@@ -1,0 +1,66 @@
+// The services on the sandbox, with no scene and no baked resources.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <optional>
+
+#include "engine/engine.h"
+#include "platform/sandbox/sandbox.h"
+#include "platform/sandbox/virtual_host.h"
+#include "services/services.h"
+#include "support/temp_folder.h"
+
+namespace zubbly {
+
+class ServicesTest : public ::testing::Test {
+ protected:
+  static constexpr std::int64_t startTime = 1'700'000'000;
+
+  ServicesTest() {
+    std::ofstream(folder.path() / bubbleBold) << "never read";
+    journal.startRecording();
+    launch();
+  }
+
+  // Starts the game, killing the one that runs, on the same documents.
+  void launch() {
+    services.reset();
+    sandbox.reset();
+    const Folders folders{folder.path(), folder.path(), folder.path()};
+    engine.emplace(Host{device, folders, console, clock, graphics, journal},
+                   EngineConfig{.systemFont = bubbleBold});
+    sandbox.emplace(*engine);
+    services.emplace(*engine, sandbox->platform());
+    engine->sendSystemEvent(SystemEvent::Start);
+  }
+
+  void wait(Millis time) {
+    for (Millis left = time; left > timeSlack; left -= frameTime) {
+      clock.advanceFrame();
+      engine->step();
+    }
+  }
+
+  // The names of one kind of event since the last call.
+  std::vector<std::string> events(std::string_view kind) {
+    std::vector<std::string> names;
+    for (const Journal::Entry& entry : journal.take()) {
+      if (entry.kind == kind) names.push_back(entry.name);
+    }
+    return names;
+  }
+
+  TempFolder folder;
+  DeviceInfo device;
+  RecordingConsole console;
+  VirtualClock clock{startTime};
+  BlindGraphics graphics;
+  Journal journal;
+  std::optional<Engine> engine;
+  std::optional<Sandbox> sandbox;
+  std::optional<Services> services;
+};
+
+}  // namespace zubbly
