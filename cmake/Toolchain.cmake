@@ -30,3 +30,8 @@ find_program(MOLD mold)
 if(MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
+
+# Programs look for their resources beside bin/.
+if(NOT ZUBBLY_RESOURCES STREQUAL ${PROJECT_BINARY_DIR}/resources)
+  file(CREATE_LINK ${ZUBBLY_RESOURCES} ${PROJECT_BINARY_DIR}/resources SYMBOLIC)
+endif()

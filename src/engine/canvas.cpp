@@ -18,7 +18,6 @@ Canvas::Canvas(DrawList& list, Size content, Colour background)
   list.background = background;
   list.batches.clear();
   list.vertices.clear();
-  list.indices.clear();
 }
 
 void Canvas::quad(const Transform& toScreen, const Rect& area,
@@ -27,35 +26,35 @@ void Canvas::quad(const Transform& toScreen, const Rect& area,
   if (tint.a <= 0 || toScreen.apply(area).intersection(clip).empty()) return;
   const auto colour = toBytes(tint);
   const auto corner = [&](float x, float y, float u, float v) {
-    list_.vertices.push_back({toScreen.apply(Vec2{x, y}), colour, {u, v}});
+    return Vertex{toScreen.apply(Vec2{x, y}), colour, {u, v}};
   };
-  corner(area.left, area.top, uv.left, uv.top);
-  corner(area.right(), area.top, uv.right(), uv.top);
-  corner(area.right(), area.bottom(), uv.right(), uv.bottom());
-  corner(area.left, area.bottom(), uv.left, uv.bottom());
-  addFan(texture, blend, 4);
+  const Vertex topLeft = corner(area.left, area.top, uv.left, uv.top);
+  const Vertex bottomRight = corner(area.right(), area.bottom(), uv.right(), uv.bottom());
+  useBatch(texture, blend);
+  addTriangle(topLeft, corner(area.right(), area.top, uv.right(), uv.top), bottomRight);
+  addTriangle(topLeft, bottomRight, corner(area.left, area.bottom(), uv.left, uv.bottom()));
 }
 
 void Canvas::convexPolygon(const Transform& toScreen, std::span<const ColouredPoint> corners) {
-  if (corners.size() < 3 || clip.empty()) return;
-  for (const ColouredPoint& corner : corners) {
-    list_.vertices.push_back({toScreen.apply(corner.position), toBytes(corner.colour), {}});
-  }
-  addFan(nullptr, Blend::Normal, static_cast<int>(corners.size()));
+  if (clip.empty()) return;
+  const auto corner = [&](std::size_t i) {
+    return Vertex{toScreen.apply(corners[i].position), toBytes(corners[i].colour), {}};
+  };
+  useBatch(nullptr, Blend::Normal);
+  for (std::size_t i = 2; i < corners.size(); ++i) addTriangle(corner(0), corner(i - 1), corner(i));
 }
 
-// Makes triangles of the last `cornerCount` vertices.
-void Canvas::addFan(const std::shared_ptr<Texture>& texture, Blend blend, int cornerCount) {
+void Canvas::useBatch(const std::shared_ptr<Texture>& texture, Blend blend) {
   auto& batches = list_.batches;
   if (batches.empty() || batches.back().texture != texture || batches.back().blend != blend ||
       batches.back().clip != clip) {
     batches.push_back({texture, blend, clip});
   }
-  const int first = static_cast<int>(list_.vertices.size()) - cornerCount;
-  for (int corner = 2; corner < cornerCount; ++corner) {
-    list_.indices.insert(list_.indices.end(), {first, first + corner - 1, first + corner});
-    batches.back().indexCount += 3;
-  }
+}
+
+void Canvas::addTriangle(const Vertex& a, const Vertex& b, const Vertex& c) {
+  list_.vertices.insert(list_.vertices.end(), {a, b, c});
+  list_.batches.back().vertexCount += 3;
 }
 
 }  // namespace zubbly

@@ -28,7 +28,8 @@ class Canvas {
   void convexPolygon(const Transform& toScreen, std::span<const ColouredPoint> corners);
 
  private:
-  void addFan(const std::shared_ptr<Texture>& texture, Blend blend, int cornerCount);
+  void addTriangle(const Vertex& a, const Vertex& b, const Vertex& c);
+  void useBatch(const std::shared_ptr<Texture>& texture, Blend blend);
 
   DrawList& list_;
 };

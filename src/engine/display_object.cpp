@@ -25,6 +25,10 @@ void DisplayObject::remove() {
   engine_.destroyLater(parent_->release(*this));
 }
 
+bool DisplayObject::enabled() const {
+  return isEnabled && (!parent_ || parent_->enabled());
+}
+
 Transform DisplayObject::screenTransform() const {
   return parent_ ? parent_->screenTransform() * transform() : transform();
 }

@@ -41,6 +41,7 @@ class DisplayObject {
   float alpha = 1;
   bool isVisible = true;
   bool isHitTestable = false;  // takes touches even while hidden or fully transparent
+  bool isEnabled = true;       // false: the controls in it take no press
   std::string id;
   TouchListener onTouch;
 
@@ -68,6 +69,7 @@ class DisplayObject {
   virtual Rect localBounds() const = 0;
 
   bool shows() const { return isVisible && alpha > 0; }
+  bool enabled() const;  // itself and every group round it
   virtual std::optional<Appearance> appearance() const { return std::nullopt; }
 
  protected:

@@ -43,7 +43,7 @@ void Input::cancelTouch() {
 }
 
 bool Input::pressBackKey() {
-  return blocked_ || onBackKey.emit();
+  return blocked_ || onOverlayBackKey.emit() || onBackKey.emit();
 }
 
 void Input::send(TouchPhase phase) {

@@ -15,6 +15,8 @@ class Input {
   Signal<bool(const Touch&)> onScreenTouch;
   // The newest listener is asked first, so one press closes one layer.
   Signal<bool()> onBackKey;
+  // For what lies above every scene: asked before any listener of onBackKey.
+  Signal<bool()> onOverlayBackKey;
 
   // Gives the rest of the present touch to this object alone.
   void setFocus(Handle<DisplayObject> object) { focus_ = std::move(object); }

@@ -33,7 +33,7 @@ struct DrawBatch {
   std::shared_ptr<Texture> texture;  // none: plain colour
   Blend blend = Blend::Normal;
   Rect clip;
-  int indexCount = 0;
+  int vertexCount = 0;
 
   bool operator==(const DrawBatch&) const = default;
 };
@@ -43,8 +43,7 @@ struct DrawList {
   Size content;
   Colour background;
   std::vector<DrawBatch> batches;
-  std::vector<Vertex> vertices;
-  std::vector<int> indices;
+  std::vector<Vertex> vertices;  // three to a triangle
 
   bool operator==(const DrawList&) const = default;
 };

@@ -1,5 +1,8 @@
 #include "services/services.h"
 
+#include <array>
+#include <utility>
+
 #include "engine/engine.h"
 #include "platform/host.h"
 #include "platform/system_ui.h"
@@ -49,6 +52,17 @@ Services::Services(Engine& engine, const Platform& device)
   const Folders& folders = engine.host().folders;
   files.copyFile(folders.resources / "FBbanner.jpg.txt", folders.documents / "FBbanner.jpg");
   engine.onSystemEvent.listen(scope_, [this](SystemEvent event) { onSystemEvent(event); });
+}
+
+float Services::panelScale() const {
+  return isTablet ? useTabletScale : 1;
+}
+
+void Services::enterWorld(int world) {
+  constexpr std::array<int, worldCount> heroes{1, 2, 1, 3, 1, 2, 1, 3};
+  player.currentWorld = world;
+  const int hero = heroes.at(world - 1);
+  if (std::exchange(player.chosenCharacter, hero) != hero) sheets.updateCharacterSheets();
 }
 
 void Services::onSystemEvent(SystemEvent event) {

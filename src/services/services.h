@@ -25,6 +25,12 @@ class Services {
  public:
   Services(Engine& engine, const Platform& device);
 
+  // The scale of popups, panels and banners.
+  float panelScale() const;
+
+  // Makes it the current world, and its hero the chosen character.
+  void enterWorld(int world);
+
   Engine& engine;
   const Platform device;
   const Settings& settings;

@@ -1,0 +1,39 @@
+#include "app/game.h"
+
+#include "scenes/routes.h"
+
+namespace zubbly {
+namespace {
+
+// Time for the system bars to slide away before anything is laid out.
+constexpr Millis androidSettleTime = 1500;
+
+}  // namespace
+
+Game::Game(Host host, std::uint64_t seed, RealLayers real)
+    : engine(std::move(host), {.seed = seed, .systemFont = bubbleBold}),
+      sandbox(engine, real),
+      services(engine, sandbox.platform()),
+      popups(engine, services.panelScale()),
+      context{engine, services, popups},
+      firstScene_(engine) {}
+
+Game::~Game() {
+  engine.clearStage();
+}
+
+void Game::start() {
+  openFirstScene();
+  engine.sendSystemEvent(SystemEvent::Start);
+}
+
+void Game::openFirstScene() {
+  if (engine.host().device.simulator) {
+    firstScene_.after(0, [this] { gotoMenu(context, slowFade); });
+  } else {
+    const Millis delay = services.platform == PlatformName::Android ? androidSettleTime : 0;
+    firstScene_.after(delay, [this] { gotoSplash(context, slowFade); });
+  }
+}
+
+}  // namespace zubbly

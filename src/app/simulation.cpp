@@ -1,0 +1,80 @@
+#include "app/simulation.h"
+
+#include <stdexcept>
+
+#include "scenes/routes.h"
+
+namespace zubbly {
+
+Simulation::Simulation(const SimulationOptions& options, Console& console, Graphics& graphics)
+    : clock(options.startTime),
+      game({options.device, options.folders, console, clock, graphics, journal}, options.seed,
+           options.real) {}
+
+void Simulation::step() {
+  clock.advanceFrame();
+  game.engine.step();
+}
+
+void Simulation::wait(Millis time) {
+  for (owed_ += time; owed_ + timeSlack >= frameTime; owed_ -= frameTime) step();
+}
+
+void Simulation::down(Vec2 position) {
+  game.engine.input().press(position);
+  step();
+}
+
+void Simulation::move(Vec2 position) {
+  game.engine.input().drag(position);
+  step();
+}
+
+void Simulation::up(Vec2 position) {
+  game.engine.input().release(position);
+  step();
+}
+
+void Simulation::tap(Vec2 position) {
+  down(position);
+  up(position);
+}
+
+bool Simulation::back() {
+  const bool consumed = game.engine.pressBackKey();
+  step();
+  return consumed;
+}
+
+void Simulation::jumpToMenu() {
+  prepareJump();
+  gotoMenu(game.context, {});
+  step();
+}
+
+void Simulation::jumpToMap(int world) {
+  enterWorld(world);
+  gotoLevelSelect(game.context, {.world = world}, {});
+  step();
+}
+
+void Simulation::jumpToLevel(int world, int level) {
+  enterWorld(world);
+  if (!gotoGame(game.context, {.level = level}, {})) {
+    throw std::runtime_error("that level cannot be played");
+  }
+  step();
+}
+
+void Simulation::prepareJump() {
+  game.skipFirstScene();
+  while (game.engine.scenes().changing()) step();
+}
+
+void Simulation::enterWorld(int world) {
+  if (world < 1 || world > worldCount) throw std::out_of_range("there is no such world");
+  prepareJump();
+  game.services.enterWorld(world);
+}
+
+}  // namespace zubbly

@@ -1,0 +1,51 @@
+// The real game without a window, on a virtual clock: for the driver, the tools and the tests.
+#pragma once
+
+#include "app/game.h"
+#include "platform/sandbox/virtual_host.h"
+
+namespace zubbly {
+
+struct SimulationOptions {
+  DeviceInfo device;
+  Folders folders;
+  std::uint64_t seed = 1;
+  std::int64_t startTime = 1'800'000'000;
+  RealLayers real;
+};
+
+// Destroying it without exit() is what a kill does to the game.
+class Simulation {
+ public:
+  Simulation(const SimulationOptions& options, Console& console, Graphics& graphics);
+
+  void step();
+  void wait(Millis time);
+
+  // Each runs one frame; a tap runs two.
+  void down(Vec2 position);
+  void move(Vec2 position);
+  void up(Vec2 position);
+  void tap(Vec2 position);
+  // Answers whether the key was consumed.
+  bool back();
+
+  void exit() { game.engine.sendSystemEvent(SystemEvent::Exit); }
+
+  // Each goes there at once, with that world's hero.
+  void jumpToMenu();
+  void jumpToMap(int world);
+  void jumpToLevel(int world, int level);
+
+  VirtualClock clock;
+  Journal journal;
+  Game game;
+
+ private:
+  void prepareJump();
+  void enterWorld(int world);
+
+  Millis owed_ = 0;  // what earlier waits have left over of a frame
+};
+
+}  // namespace zubbly

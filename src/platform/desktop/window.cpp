@@ -1,0 +1,141 @@
+#include "platform/desktop/window.h"
+
+#include <SDL_image.h>
+
+#include <utility>
+
+#include "platform/desktop/sdl_graphics.h"
+#include "platform/desktop/sdl_video.h"
+
+namespace zubbly {
+namespace {
+
+// Leaves room for the title bar and the desktop's panels.
+constexpr float shareOfDisplay = 0.9f;
+constexpr int leastWidth = 160;
+constexpr int leastHeight = 240;
+
+// The largest area of the picture's shape, centred in the room.
+Rect letterbox(Size picture, Size room) {
+  const float scale = std::min(room.width / picture.width, room.height / picture.height);
+  const float width = std::round(picture.width * scale);
+  const float height = std::round(picture.height * scale);
+  return {std::floor((room.width - width) / 2), std::floor((room.height - height) / 2), width,
+          height};
+}
+
+Size sizeOf(int width, int height) {
+  return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+Size fitToDisplay(Size wanted) {
+  SDL_Rect display;
+  if (SDL_GetDisplayUsableBounds(0, &display) != 0) return wanted;
+  const Size room = sizeOf(display.w, display.h);
+  const Rect fitted =
+      letterbox(wanted, {room.width * shareOfDisplay, room.height * shareOfDisplay});
+  return fitted.height < wanted.height ? Size{fitted.width, fitted.height} : wanted;
+}
+
+}  // namespace
+
+struct Window::State {
+  using Kind = WindowEvent::Kind;
+
+  explicit State(Console& console) : graphics(console, SdlGraphics::Decoding::Ahead) {}
+
+  std::optional<WindowEvent> translate(const SDL_Event& event) {
+    switch (event.type) {
+      case SDL_QUIT: return WindowEvent{Kind::Closed};
+      case SDL_WINDOWEVENT: return translate(event.window);
+      case SDL_MOUSEMOTION: return finger(Kind::Drag, event.motion.x, event.motion.y);
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        if (event.button.button != SDL_BUTTON_LEFT) break;
+        return finger(event.button.state == SDL_PRESSED ? Kind::Press : Kind::Release,
+                      event.button.x, event.button.y);
+      case SDL_KEYUP:
+        if (event.key.keysym.sym == SDLK_ESCAPE) return WindowEvent{Kind::EscapeKey};
+        if (event.key.keysym.sym == SDLK_b) return WindowEvent{Kind::BKey};
+    }
+    return std::nullopt;
+  }
+
+  std::optional<WindowEvent> translate(const SDL_WindowEvent& event) {
+    stale = true;
+    const bool wasMinimised = minimised;
+    if (event.event == SDL_WINDOWEVENT_MINIMIZED) minimised = true;
+    if (event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_MAXIMIZED ||
+        event.event == SDL_WINDOWEVENT_SHOWN) {
+      minimised = false;
+    }
+    if (minimised == wasMinimised) return std::nullopt;
+    return WindowEvent{minimised ? Kind::Minimised : Kind::Restored};
+  }
+
+  // A press in the margin is no touch; a finger that strays into it stays on the picture's edge.
+  std::optional<WindowEvent> finger(Kind kind, int x, int y) const {
+    if (shown.content.width == 0) return std::nullopt;
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(&video.window(), &width, &height);
+    const Rect picture = letterbox(shown.content, sizeOf(width, height));
+    const Vec2 mouse{static_cast<float>(x), static_cast<float>(y)};
+    if (kind == Kind::Press && !picture.contains(mouse)) return std::nullopt;
+    const float across = std::clamp((mouse.x - picture.left) / picture.width, 0.0f, 1.0f);
+    const float down = std::clamp((mouse.y - picture.top) / picture.height, 0.0f, 1.0f);
+    return WindowEvent{kind, {across * shown.content.width, down * shown.content.height}};
+  }
+
+  SdlVideo video{SdlVideo::Target::Display};
+  SdlGraphics graphics;
+  DrawList shown;
+  bool stale = true;
+  bool minimised = false;
+};
+
+Window::Window(Console& console, const char* title, Size screenPixels)
+    : state_(std::make_unique<State>(console)) {
+  const Size size = fitToDisplay(screenPixels);
+  state_->video.openWindow(title, static_cast<int>(size.width), static_cast<int>(size.height),
+                           SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_SetWindowMinimumSize(&state_->video.window(), leastWidth, leastHeight);
+  SDL_StopTextInput();
+}
+
+Window::~Window() = default;
+
+Graphics& Window::graphics() {
+  return state_->graphics;
+}
+
+void Window::setIcon(const std::filesystem::path& file) {
+  if (const SdlPtr<SDL_Surface> icon{IMG_Load(file.c_str())}) {
+    SDL_SetWindowIcon(&state_->video.window(), icon.get());
+  }
+}
+
+Size Window::pixelSize() const {
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(&state_->video.renderer(), &width, &height);
+  return sizeOf(width, height);
+}
+
+std::optional<WindowEvent> Window::nextEvent(std::chrono::milliseconds timeout) {
+  SDL_Event event;
+  for (auto wait = static_cast<int>(timeout.count()); SDL_WaitEventTimeout(&event, wait);
+       wait = 0) {
+    if (const auto translated = state_->translate(event)) return translated;
+  }
+  return std::nullopt;
+}
+
+void Window::show(const DrawList& frame) {
+  if (!std::exchange(state_->stale, false) && frame == state_->shown) return;
+  state_->shown = frame;
+  state_->graphics.draw(state_->video.renderer(), frame, letterbox(frame.content, pixelSize()));
+  SDL_RenderPresent(&state_->video.renderer());
+}
+
+}  // namespace zubbly

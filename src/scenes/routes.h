@@ -1,0 +1,33 @@
+// The way into each scene, so that no scene needs to know another.
+#pragma once
+
+#include "engine/scene_manager.h"
+#include "scenes/scene_context.h"
+#include "services/tuning.h"
+
+namespace zubbly {
+
+inline constexpr SceneTransition slideDeeper{SceneEffect::SlideLeft, storyboardTransDelay};
+inline constexpr SceneTransition slideBack{SceneEffect::SlideRight, storyboardTransDelay};
+inline constexpr SceneTransition crossFade{SceneEffect::CrossFade, storyboardTransDelay};
+inline constexpr SceneTransition slowFade{SceneEffect::Fade, 500};
+
+struct WorldMapParams {
+  int world = 1;
+  // Opens the level-start panel of level showLevelId + 1 at once.
+  bool showLevelInfo = false;
+  int showLevelId = 0;
+};
+
+// The world travels in Player::currentWorld.
+struct GameSceneParams {
+  int level = 1;
+};
+
+// Each answers whether the change was taken on.
+bool gotoSplash(SceneContext& context, SceneTransition transition);
+bool gotoMenu(SceneContext& context, SceneTransition transition);
+bool gotoLevelSelect(SceneContext& context, WorldMapParams params, SceneTransition transition);
+bool gotoGame(SceneContext& context, GameSceneParams params, SceneTransition transition);
+
+}  // namespace zubbly

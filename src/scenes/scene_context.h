@@ -1,0 +1,16 @@
+// What a scene is handed: the parts of the game that outlive it.
+#pragma once
+
+namespace zubbly {
+
+class Engine;
+class MessagePopups;
+class Services;
+
+struct SceneContext {
+  Engine& engine;
+  Services& services;
+  MessagePopups& popups;
+};
+
+}  // namespace zubbly

@@ -1,0 +1,45 @@
+#include "dump.h"
+
+#include <nlohmann/json.hpp>
+
+#include "app/simulation.h"
+#include "engine/survey.h"
+
+namespace zubbly {
+namespace {
+
+using Json = nlohmann::json;
+
+double rounded(double value) {
+  return std::round(value * 1000) / 1000;
+}
+
+Json describe(const SeenObject& seen) {
+  const auto& [left, top, width, height] = seen.bounds;
+  Json object{{"alpha", rounded(seen.alpha)},
+              {"bounds", {rounded(left), rounded(top), rounded(width), rounded(height)}}};
+  const auto& [image, frame, text] = seen.appearance;
+  if (!image.empty()) object["image"] = image;
+  if (!frame.empty()) object["frame"] = frame;
+  if (text) object["text"] = *text;
+  if (!seen.id.empty()) object["id"] = seen.id;
+  return object;
+}
+
+}  // namespace
+
+Json dump(Simulation& simulation) {
+  Engine& engine = simulation.game.engine;
+  const Screen& screen = engine.screen();
+  Json state{{"scene", engine.scenes().currentName()},
+             {"content", {std::lround(screen.width), std::lround(screen.height)}},
+             {"objects", Json::array()},
+             {"events", Json::array()}};
+  for (const SeenObject& seen : survey(engine.stage())) state["objects"].push_back(describe(seen));
+  for (const auto& [kind, name] : simulation.journal.take()) {
+    state["events"].push_back({{"kind", kind}, {"name", name}});
+  }
+  return state;
+}
+
+}  // namespace zubbly
