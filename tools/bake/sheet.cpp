@@ -2,6 +2,9 @@
 
 #include <stb_rect_pack.h>
 
+#include <algorithm>
+#include <random>
+
 #include "bake/image_file.h"
 
 namespace zubbly::bake {
@@ -9,6 +12,22 @@ namespace {
 
 // In 1x pixels: each of two neighbours has one to extrude or bleed into.
 constexpr int gap = 2;
+constexpr int packingAttempts = 8000;
+
+// Tallest first. Each later round misjudges the heights in its own way, which on a tight sheet
+// sooner or later finds an order that fits.
+void arrange(std::vector<stbrp_rect>& cells, int round) {
+  std::mt19937 random(round);
+  const double widthWeight = round % 5 / 4.0;
+  const double blur = round % 7 / 20.0;
+  std::vector<double> ranks;
+  for (const stbrp_rect& cell : cells) {
+    ranks.push_back((cell.h + widthWeight * cell.w) * (1 + blur * random() / random.max()));
+  }
+  std::ranges::stable_sort(cells, std::greater(), [&](const stbrp_rect& cell) {
+    return std::pair(ranks[cell.id], cell.w);
+  });
+}
 
 }  // namespace
 
@@ -23,12 +42,9 @@ std::size_t Sheet::add(Bitmap bitmap, bool tiles) {
 
 void Sheet::pack() {
   int leftOver = std::numeric_limits<int>::max();
-  for (const bool inColumns : {false, true}) {
-    for (const int heuristic :
-         {STBRP_HEURISTIC_Skyline_BL_sortHeight, STBRP_HEURISTIC_Skyline_BF_sortHeight}) {
-      leftOver = std::min(leftOver, tryPacking(heuristic, inColumns));
-      if (leftOver == 0) return;
-    }
+  for (int attempt = 0; attempt < packingAttempts; ++attempt) {
+    leftOver = std::min(leftOver, tryPacking(attempt));
+    if (leftOver == 0) return;
   }
   int needed = 0;
   for (const Slot& slot : slots_) needed += (slot.area.width + gap) * (slot.area.height + gap);
@@ -38,27 +54,30 @@ void Sheet::pack() {
       width_, height_, leftOver, slots_.size(), 100 * needed / (width_ * height_));
 }
 
-int Sheet::tryPacking(int heuristic, bool inColumns) {
+int Sheet::tryPacking(int attempt) {
+  const bool inColumns = attempt % 4 >= 2;
   const auto turned = [inColumns](int across, int down) {
     return inColumns ? std::pair(down, across) : std::pair(across, down);
   };
   std::vector<stbrp_rect> cells;
   for (const Slot& slot : slots_) {
     const auto [width, height] = turned(slot.area.width + gap, slot.area.height + gap);
-    cells.push_back({.w = width, .h = height});
+    cells.push_back({.id = static_cast<int>(cells.size()), .w = width, .h = height});
   }
   // The last row and column need no gap after them.
   const auto [width, height] = turned(width_ + gap, height_ + gap);
   std::vector<stbrp_node> nodes(width);
   stbrp_context packer;
   stbrp_init_target(&packer, width, height, nodes.data(), width);
-  stbrp_setup_heuristic(&packer, heuristic);
-  stbrp_pack_rects(&packer, cells.data(), static_cast<int>(cells.size()));
+  stbrp_setup_heuristic(&packer, attempt % 2 == 0 ? STBRP_HEURISTIC_Skyline_BL_sortHeight
+                                                  : STBRP_HEURISTIC_Skyline_BF_sortHeight);
+  arrange(cells, attempt / 4);
 
   int leftOver = 0;
-  for (std::size_t slot = 0; slot < cells.size(); ++slot) {
-    const stbrp_rect& cell = cells[slot];
-    std::tie(slots_[slot].area.x, slots_[slot].area.y) = turned(cell.x, cell.y);
+  for (stbrp_rect& cell : cells) {
+    stbrp_pack_rects(&packer, &cell, 1);
+    Area& area = slots_[cell.id].area;
+    std::tie(area.x, area.y) = turned(cell.x, cell.y);
     if (!cell.was_packed) leftOver += cell.w * cell.h;
   }
   return leftOver;

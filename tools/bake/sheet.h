@@ -32,7 +32,7 @@ class Sheet {
   };
 
   // Gives the area of the slots left over.
-  int tryPacking(int heuristic, bool inColumns);
+  int tryPacking(int attempt);
 
   int width_;
   int height_;
