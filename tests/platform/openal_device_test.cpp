@@ -8,8 +8,8 @@
 #include <fstream>
 #include <span>
 
+#include "platform/sandbox/scratch_folder.h"
 #include "platform/sandbox/virtual_host.h"
-#include "support/temp_folder.h"
 
 namespace zubbly {
 namespace {
@@ -55,7 +55,7 @@ class OpenAlDeviceTest : public ::testing::Test {
     return left;
   }
 
-  TempFolder folder;
+  ScratchFolder folder;
   const std::filesystem::path tone = folder.path() / "tone.mp3";
   RecordingConsole console;
   OpenAlDevice device{console, OpenAlDevice::Output::Loopback};

@@ -5,9 +5,9 @@
 #include <fstream>
 
 #include "platform/files.h"
+#include "platform/sandbox/scratch_folder.h"
 #include "platform/sandbox/virtual_host.h"
 #include "save/full_disk.h"
-#include "support/temp_folder.h"
 
 namespace zubbly {
 namespace {
@@ -24,7 +24,7 @@ class DatabaseTest : public ::testing::Test {
     return SqlConnection(file).run(statement);
   }
 
-  TempFolder folder;
+  ScratchFolder folder;
   const std::filesystem::path file = folder.path() / "appInfo.db3";
   RecordingConsole console;
 };

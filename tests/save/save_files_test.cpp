@@ -6,9 +6,9 @@
 #include <fstream>
 
 #include "platform/files.h"
+#include "platform/sandbox/scratch_folder.h"
 #include "platform/sandbox/virtual_host.h"
 #include "save/full_disk.h"
-#include "support/temp_folder.h"
 
 namespace zubbly {
 namespace {
@@ -18,8 +18,8 @@ using ::testing::HasSubstr;
 
 class SaveFilesTest : public ::testing::Test {
  protected:
-  TempFolder documentsFolder;
-  TempFolder resourcesFolder;
+  ScratchFolder documentsFolder;
+  ScratchFolder resourcesFolder;
   const std::filesystem::path documents = documentsFolder.path();
   const std::filesystem::path resources = resourcesFolder.path();
   RecordingConsole console;

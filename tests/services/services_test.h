@@ -8,9 +8,9 @@
 
 #include "engine/engine.h"
 #include "platform/sandbox/sandbox.h"
+#include "platform/sandbox/scratch_folder.h"
 #include "platform/sandbox/virtual_host.h"
 #include "services/services.h"
-#include "support/temp_folder.h"
 
 namespace zubbly {
 
@@ -52,7 +52,7 @@ class ServicesTest : public ::testing::Test {
     return names;
   }
 
-  TempFolder folder;
+  ScratchFolder folder;
   DeviceInfo device;
   RecordingConsole console;
   VirtualClock clock{startTime};

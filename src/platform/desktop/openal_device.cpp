@@ -3,17 +3,34 @@
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include "platform/host.h"
 
 namespace zubbly {
+namespace {
+
+// Without a sound card the drivers fill the terminal with errors; our own one line says enough.
+ALCdevice* openSpeakersQuietly() {
+  const int terminal = dup(STDERR_FILENO);
+  const int nowhere = open("/dev/null", O_WRONLY);
+  if (terminal >= 0) dup2(nowhere, STDERR_FILENO);
+  ALCdevice* const device = alcOpenDevice(nullptr);
+  dup2(terminal, STDERR_FILENO);
+  close(nowhere);
+  close(terminal);
+  return device;
+}
+
+}  // namespace
 
 class OpenAlDevice::Context {
  public:
   explicit Context(Output output)
       : device_(output == Output::Loopback ? alcLoopbackOpenDeviceSOFT(nullptr)
-                                           : alcOpenDevice(nullptr)) {
+                                           : openSpeakersQuietly()) {
     if (!device_) return;
     std::vector<ALCint> attributes{ALC_FREQUENCY, outputRate, ALC_HRTF_SOFT, ALC_FALSE};
     if (output == Output::Loopback) {

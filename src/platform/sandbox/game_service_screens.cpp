@@ -106,7 +106,7 @@ void GameServiceScreens::showList(const std::string& title, const std::string& s
   list_.remove();
   rows_ = std::move(rows);
   list_ = addModalLayer(engine_.systemLayer());
-  engine_.input().onBackKey.listen(list_->scope(), [this] {
+  engine_.input().onOverlayBackKey.listen(list_->scope(), [this] {
     list_.remove();
     return true;
   });
