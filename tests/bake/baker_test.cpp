@@ -1,11 +1,11 @@
 #include "bake/baker.h"
 
-#include <glib.h>
 #include <gmock/gmock.h>
 #include <stb_image.h>
 
 #include "bake/image_file.h"
 #include "bake/sources.h"
+#include "support/temp_folder.h"
 
 namespace zubbly::bake {
 namespace {
@@ -28,7 +28,6 @@ class BakerTest : public testing::Test {
       <rect id="ground" x="-50" y="-50" width="100" height="100" fill="url(#paint)"/>
     </svg>)svg");
   }
-  ~BakerTest() override { std::filesystem::remove_all(root_); }
 
   void write(const std::string& name, std::string_view text) {
     writeFile(options_.assets / name, text);
@@ -63,7 +62,8 @@ class BakerTest : public testing::Test {
     return values;
   }
 
-  Path root_ = Path(testing::TempDir()) / fmt::format("zubbly-bake-{}", g_random_int());
+  TempFolder folder_;
+  Path root_ = folder_.path();
   BakeOptions options_{.assets = root_ / "assets", .resources = root_ / "resources"};
 };
 
