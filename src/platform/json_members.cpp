@@ -1,5 +1,7 @@
 #include "platform/json_members.h"
 
+#include <cmath>
+
 namespace zubbly {
 
 using nlohmann::json;
@@ -19,6 +21,13 @@ json decodeJson(std::string_view text) {
 std::optional<std::string> asText(const json& value) {
   if (!value.is_string()) return std::nullopt;
   return value.get<std::string>();
+}
+
+std::optional<int> asWholeNumber(const json& value, int least, int most) {
+  if (!value.is_number()) return std::nullopt;
+  const double number = value.get<double>();
+  if (number < least || number > most || number != std::floor(number)) return std::nullopt;
+  return static_cast<int>(number);
 }
 
 const json::array_t& asList(const json& value) {

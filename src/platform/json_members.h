@@ -26,6 +26,7 @@ const nlohmann::json& member(const nlohmann::json& value, const char* key, Keys.
 }
 
 std::optional<std::string> asText(const nlohmann::json& value);
+std::optional<int> asWholeNumber(const nlohmann::json& value, int least, int most);
 
 // No elements for anything but a list.
 const nlohmann::json::array_t& asList(const nlohmann::json& value);

@@ -5,9 +5,16 @@ namespace zubbly {
 
 class Analytics;
 class AudioDevice;
+class Backend;
+class Credentials;
 class GameService;
+class Microblog;
 class Notifications;
+class SocialNetwork;
+class Store;
+class SystemSheets;
 class SystemUi;
+class Web;
 struct Settings;
 
 struct Platform {
@@ -17,6 +24,13 @@ struct Platform {
   Notifications& notifications;
   GameService& gameService;
   SystemUi& systemUi;
+  SystemSheets& sheets;
+  Store& store;
+  SocialNetwork& socialNetwork;
+  Microblog& microblog;
+  Web& web;
+  Backend& backend;
+  Credentials& credentials;
 };
 
 }  // namespace zubbly

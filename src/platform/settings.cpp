@@ -8,7 +8,8 @@ namespace zubbly {
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(PlatformText, iOS, Android)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Settings, packageId, iTunesAppId, iTunesHost, analyticsKey,
-                                   twitterKey, twitterSecret, twitterCallback, attributionTokens,
+                                   twitterKey, twitterSecret, twitterCallback, graphHost,
+                                   backendTitleId, backendAddress, attributionTokens,
                                    useLeaderboards, useAchievements)
 
 const Settings& buildSettings() {

@@ -29,6 +29,9 @@ struct Settings {
   std::string twitterKey;
   std::string twitterSecret;
   std::string twitterCallback;
+  std::string graphHost;
+  std::string backendTitleId;
+  std::string backendAddress;
   std::map<std::string, std::string> attributionTokens;
   std::vector<GameServiceIds> useLeaderboards;  // World 1 first.
   std::map<std::string, GameServiceIds> useAchievements;

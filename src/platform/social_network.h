@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zubbly {
@@ -34,6 +35,10 @@ struct FriendRequest {
   std::string message;
   std::string to;  // empty: the player chooses
 };
+
+inline std::string profilePictureAddress(const std::string& graphHost, std::string_view id) {
+  return graphHost + "/" + std::string(id) + "/picture?type=normal";
+}
 
 // Events arrive in later frames and go to whichever listener was installed last.
 class SocialNetwork {

@@ -6,11 +6,14 @@
 #include "engine/engine.h"
 #include "platform/host.h"
 #include "platform/system_ui.h"
+#include "platform/web.h"
 #include "services/device_kind.h"
 #include "services/tuning.h"
 
 namespace zubbly {
 namespace {
+
+constexpr Millis renewalDelay = 200;
 
 void checkCrateChances(Console& console) {
   int sum = 0;
@@ -35,6 +38,7 @@ Services::Services(Engine& engine, const Platform& device)
       isTablet(detectTablet(engine.host().device.model)),
       analytics(startAnalytics(device, platform)),
       adjust(engine.host(), settings),
+      tracking{adjust, analytics},
       files(engine.host().folders.documents, engine.host().folders.resources,
             engine.host().console),
       scoreInfo(engine, device.gameService, settings, platform, files),
@@ -46,12 +50,21 @@ Services::Services(Engine& engine, const Platform& device)
       powerups(database, engine.host().console),
       achievements(scoreInfo, files, database, engine.host().console),
       sheets(engine.resources(), player),
+      iap(engine, device.store, device.systemUi, settings, platform),
+      playfab(device.backend, settings.backendTitleId),
+      scores(engine, playfab, database, files),
+      authData(files, device.credentials),
+      login(engine, this->device, playfab, scores, authData, player, database, tracking),
+      pictures(engine, device.web),
+      shareInfo(engine, this->device, platform),
+      rating(files, device.sheets, settings, tracking),
       scope_(engine) {
   device.systemUi.setImmersive();
   checkCrateChances(engine.host().console);
   const Folders& folders = engine.host().folders;
   files.copyFile(folders.resources / "FBbanner.jpg.txt", folders.documents / "FBbanner.jpg");
   engine.onSystemEvent.listen(scope_, [this](SystemEvent event) { onSystemEvent(event); });
+  engine.onFrame.listen(scope_, [&web = device.web] { web.poll(); });
 }
 
 float Services::panelScale() const {
@@ -81,6 +94,7 @@ void Services::enterForeground() {
   if (engine.host().device.simulator) return;
   player.sessionSpending = 0;
   player.sessionLevels = 0;
+  scope_.after(renewalDelay, [this] { login.refreshBackendSession(); });
   reminders.setReturnNotifications(engine.host().clock.now());
 }
 

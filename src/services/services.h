@@ -11,12 +11,21 @@
 #include "services/achievements.h"
 #include "services/attribution.h"
 #include "services/audio.h"
+#include "services/auth_store.h"
+#include "services/backend_scores.h"
+#include "services/backend_session.h"
 #include "services/hearts.h"
+#include "services/picture_downloads.h"
 #include "services/player.h"
 #include "services/powerup_stock.h"
+#include "services/purchases.h"
+#include "services/rating.h"
 #include "services/reminders.h"
 #include "services/score_info.h"
+#include "services/share_info.h"
 #include "services/shared_sheets.h"
+#include "services/social_login.h"
+#include "services/tracking.h"
 
 namespace zubbly {
 
@@ -39,6 +48,7 @@ class Services {
 
   Analytics& analytics;
   Attribution adjust;
+  const Tracking tracking;
   SaveFiles files;
   ScoreInfo scoreInfo;
   Database database;
@@ -49,6 +59,14 @@ class Services {
   PowerupStock powerups;
   Achievements achievements;
   SharedSheets sheets;
+  Purchases iap;
+  BackendSession playfab;
+  BackendScores scores;
+  AuthStore authData;
+  SocialLogin login;
+  PictureDownloads pictures;
+  ShareInfo shareInfo;
+  Rating rating;
 
  private:
   void onSystemEvent(SystemEvent event);

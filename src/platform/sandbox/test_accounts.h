@@ -7,9 +7,6 @@
 
 namespace zubbly {
 
-// No name server knows this host; the sandbox answers for it.
-inline constexpr std::string_view sandboxGraphHost = "https://graph.zubbly.invalid";
-
 struct TestAccount {
   std::string_view id;
   std::string_view firstName;
@@ -18,9 +15,6 @@ struct TestAccount {
   int skill = 0;      // the account's scores, in percent of a middling one
 
   std::string fullName() const { return std::string(firstName) + " " + std::string(lastName); }
-  std::string pictureAddress() const {
-    return std::string(sandboxGraphHost) + "/" + std::string(id) + "/picture?type=normal";
-  }
   std::string accessToken() const { return "test-account-" + std::string(id); }
 };
 
