@@ -1,0 +1,55 @@
+#include "board/idle_animations.h"
+
+#include <fmt/core.h>
+
+#include "board/board_sequences.h"
+#include "services/audio.h"
+
+namespace zubbly {
+namespace {
+
+constexpr Millis firstAlienIdle = 2000;
+constexpr int shortestAlienPause = 1000;
+constexpr int longestAlienPause = 3500;
+constexpr Millis heroIdlePeriod = 10000;
+constexpr int alienVoicePercent = 20;
+constexpr int heroVoicePercent = 30;
+
+}  // namespace
+
+void IdleAnimations::start() {
+  play_.scope.after(firstAlienIdle, [this] { playAlienIdle(); });
+  play_.scope.every(heroIdlePeriod, [this] { playHeroIdle(); });
+}
+
+void IdleAnimations::playAlienIdle() {
+  const BoardState& board = play_.state.board;
+  const Cell cell = board.boardTiles.cellAt(random_.between(0, board.boardTiles.size() - 1));
+  const bool isThere = !board[cell].isPopped && board[cell].type != TileType::Hole;
+  if (isThere && !board.isFrozen(cell) && play_.view.isShowing(cell, "still")) fidget(board[cell]);
+  play_.scope.after(random_.between(shortestAlienPause, longestAlienPause),
+                    [this] { playAlienIdle(); });
+}
+
+void IdleAnimations::fidget(const Tile& tile) {
+  std::string name = sequenceName("idle", tile.frameId);
+  if (tile.type == TileType::FatAlien) name += std::to_string(random_.between(1, 2));
+  if (tile.type == TileType::ShieldAlien) name += std::to_string(random_.between(1, 3));
+  if (!play_.view.hasSequence(name)) return;
+
+  play_.view.playSequence(tile.cell, name);
+  if (tile.type == TileType::MiniMonster) {
+    play_.audio.playSound("miniSave");
+  } else if (roll(random_, alienVoicePercent)) {
+    play_.audio.playSound(fmt::format("ai{}", random_.between(3, 6)));
+  }
+}
+
+void IdleAnimations::playHeroIdle() {
+  const Cell hero = play_.state.board.heroCell();
+  if (!play_.view.isShowing(hero, "still")) return;
+  play_.view.play(hero, random_.between(1, 2) == 1 ? "idle1" : "idle2");
+  if (roll(random_, heroVoicePercent)) play_.audio.playSound("mcCute");
+}
+
+}  // namespace zubbly

@@ -1,0 +1,72 @@
+#include "board/rules/board_build.h"
+
+#include "board/rules/goal_rules.h"
+#include "engine/random.h"
+
+namespace zubbly {
+namespace {
+
+void applyTutorialCode(Tile& tile, CellCode code) {
+  tile.mustGet = code == CellCode::TutorialGreenMustGet || code == CellCode::TutorialYellowMustGet;
+  switch (code) {
+    case CellCode::TutorialGreen:
+    case CellCode::TutorialGreenMustGet: tile.frameId = FrameId::Green; [[fallthrough]];
+    case CellCode::TutorialFatAlien:
+    case CellCode::TutorialGhostAlien: tile.tutorial = TutorialLight::Lit; break;
+    case CellCode::TutorialYellow:
+    case CellCode::TutorialYellowMustGet:
+    case CellCode::TutorialYellowB:
+      tile.frameId = FrameId::Yellow;
+      tile.tutorial = TutorialLight::LitNextStep;
+      break;
+    default: break;
+  }
+}
+
+Tile buildTile(const LevelRecord& level, Cell cell, Random& random) {
+  const CellCode code = level.level[cell];
+  const TileType type = tileTypeOf(code);
+  const int lives = level.livesOf(code);
+  Tile tile{.cell = cell};
+  tile.become(type, frameIdByType(type, lives), lives);
+  if (code == CellCode::ColourAlien) tile.frameId = randomColour(level, random);
+  if (code == CellCode::EmptyCell) tile.vacate();
+  applyTutorialCode(tile, code);
+  return tile;
+}
+
+}  // namespace
+
+FrameId randomColour(const LevelRecord& level, Random& random) {
+  return frameIdOf(AlienColour{random.between(1, level.tileTypes)});
+}
+
+BoardState buildCells(const LevelRecord& level, Random& random) {
+  BoardState board{.boardTiles = {level.level.rows(), level.level.cols()},
+                   .floorTiles = {level.puddles.rows(), level.puddles.cols()}};
+  for (int index = 0; index < level.level.size(); ++index) {
+    const Cell cell = level.level.cellAt(index);
+    board[cell] = buildTile(level, cell, random);
+    if (board[cell].type == TileType::EmptyBossSlot) board.bossSlots.push_back(cell);
+    if (FloorTile* floor = board.getFloorTile(cell)) {
+      floor->isIce = level.puddles[cell] == FloorCode::IceCube;
+      floor->isPopped = level.puddles[cell] == FloorCode::NoFloor;
+    }
+  }
+  if (!board.bossSlots.empty()) {
+    board[random.pick(board.bossSlots)].become(TileType::Boss, FrameId::Boss1,
+                                               level.bossAlienAmount);
+  }
+  return board;
+}
+
+Progress startingProgress(const LevelRecord& level) {
+  Progress progress{.timeLeft = static_cast<double>(level.levelTime),
+                    .targets = level.gameModeParams.targets};
+  for (const FloorCode floor : level.puddles) {
+    countFloor(progress, floor, level.gameModeParams.iceBecomesPuddle);
+  }
+  return progress;
+}
+
+}  // namespace zubbly
