@@ -4,25 +4,26 @@
 
 #include "board/board_host.h"
 #include "engine/engine.h"
+#include "services/services.h"
 
 namespace zubbly {
 
-Attempt::Attempt(GameState& state, BoardHost& host, const BoardServices& services,
-                 SequencesRef sequences, Group& boardLayer, Group& bannerLayer)
+Attempt::Attempt(GameState& state, BoardHost& host, Services& services, SequencesRef sequences,
+                 Group& boardLayer, Group& bannerLayer)
     : state_(state),
       host_(host),
-      scope_(boardLayer.engine()),
+      scope_(services.engine),
       boardGroup_(boardLayer.add<Group>()),
       banners_(bannerLayer.add<Group>()),
       view_(*boardGroup_, state, std::move(sequences)),
-      play_{state, view_, scope_, services.audio, boardLayer.engine().rulesRandom()},
+      play_{state, view_, scope_, services.audio, services.engine.rulesRandom()},
       floor_(play_, host, services.achievements),
       crates_(play_, host, scorekeeper_, services, *banners_),
       eating_(play_, crates_, services.achievements),
       resolver_(play_, {host, services.achievements, scorekeeper_, floor_, eating_, blasts_,
                         powerSprites_}),
       gravity_(play_, host, services.achievements),
-      idleAnimations_(play_, boardLayer.engine().cosmeticRandom()) {
+      idleAnimations_(play_, services.engine.cosmeticRandom()) {
   input_.onRejected = [this] { colourRefresh_.catchUp(); };
   reshuffler_.onStuck = [this] { endLevel(); };
 }
@@ -87,13 +88,13 @@ void Attempt::continueLevel() {
     state_.progress.timeLeft += continueTime;
     colourRefresh_.start();
   } else {
-    state_.progress.movesUsed -= continueMoves;
+    // Moves lost beyond the limit are not forgiven, but a continue always buys at least one.
+    int& movesUsed = state_.progress.movesUsed;
+    movesUsed = std::min(movesUsed - continueMoves, state_.levelRecord.turnsAllowed - 1);
   }
   host_.showMoves();
   state_.turn.levelOver = state_.overlay.playSuspended = false;
   state_.turn.moveSearchDue = true;
-  // Moves lost beyond the limit are not forgiven, and may have used up the new ones too.
-  if (state_.movesLeft() <= 0) state_.turn.settlePending = true;
 }
 
 }  // namespace zubbly

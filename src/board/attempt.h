@@ -2,7 +2,6 @@
 #pragma once
 
 #include "board/blasts.h"
-#include "board/board_services.h"
 #include "board/bonus.h"
 #include "board/cannibals.h"
 #include "board/crates.h"
@@ -24,7 +23,7 @@ namespace zubbly {
 // A restart makes a new one, so no timer, sprite or banner of the old can reach the new board.
 class Attempt {
  public:
-  Attempt(GameState& state, BoardHost& host, const BoardServices& services, SequencesRef sequences,
+  Attempt(GameState& state, BoardHost& host, Services& services, SequencesRef sequences,
           Group& boardLayer, Group& bannerLayer);
   ~Attempt();
 

@@ -5,19 +5,18 @@
 #include "board/board_sequences.h"
 #include "board/rules/board_build.h"
 #include "engine/engine.h"
-#include "services/player.h"
+#include "services/services.h"
 
 namespace zubbly {
 
-Board::Board(LevelRecord level, BoardLayers layers, const BoardServices& services, BoardHost& host)
+Board::Board(LevelRecord level, BoardLayers layers, Services& services, BoardHost& host)
     : state_{.levelRecord = std::move(level)},
       layers_(layers),
       services_(services),
       host_(host),
-      sequences_(
-          loadBoardSequences(layers.world.engine().resources(), services.player.chosenCharacter)),
-      camera_(state_.levelRecord, layers.world.engine().screen().height),
-      listeners_(layers.world.engine()) {
+      sequences_(loadBoardSequences(services.engine.resources(), services.sheets)),
+      camera_(state_.levelRecord, services.engine.screen().height),
+      listeners_(services.engine) {
   drawBoardBackdrop(layers_.world, state_.levelRecord, services.player.currentWorld);
   buildBoard();
   boardFrameStep();
@@ -27,7 +26,7 @@ Board::~Board() = default;
 
 void Board::start() {
   if (std::exchange(started_, true)) return;
-  Engine& engine = layers_.world.engine();
+  Engine& engine = services_.engine;
   engine.onFrame.listen(listeners_, [this] {
     boardFrameStep();
     attempt_->stepLevelClock();
@@ -54,7 +53,7 @@ void Board::restartLevel() {
 void Board::buildBoard() {
   attempt_.reset();
   const LevelRecord& level = state_.levelRecord;
-  state_.board = buildCells(level, layers_.world.engine().rulesRandom());
+  state_.board = buildCells(level, services_.engine.rulesRandom());
   state_.progress = startingProgress(level);
   state_.turn = {};
   state_.overlay = {};
@@ -75,22 +74,34 @@ void Board::moveCamera() {
   layers_.world.y = camera_.y();
 }
 
-void Board::continueLevel() { attempt_->continueLevel(); }
+void Board::continueLevel() {
+  attempt_->continueLevel();
+}
 
 void Board::setPaused(bool paused) {
   state_.overlay.playSuspended = paused || state_.turn.levelOver;
   attempt_->colourRefresh_.setPaused(paused);
 }
 
-Scope& Board::attemptScope() { return attempt_->scope_; }
+Scope& Board::attemptScope() {
+  return attempt_->scope_;
+}
 
-Group& Board::attemptBanners() { return *attempt_->banners_; }
+Group& Board::attemptBanners() {
+  return *attempt_->banners_;
+}
 
-Group& Board::boardGroup() { return attempt_->view_.boardGroup; }
+Group& Board::boardGroup() {
+  return attempt_->view_.boardGroup;
+}
 
-Vec2 Board::positionOf(Cell cell) const { return attempt_->view_.positionOf(cell); }
+Vec2 Board::positionOf(Cell cell) const {
+  return attempt_->view_.positionOf(cell);
+}
 
-Vec2 Board::screenPositionOf(Cell cell) const { return attempt_->view_.screenPositionOf(cell); }
+Vec2 Board::screenPositionOf(Cell cell) const {
+  return attempt_->view_.screenPositionOf(cell);
+}
 
 bool Board::isReady() const {
   const TurnState& turn = state_.turn;
@@ -101,7 +112,9 @@ bool Board::isReady() const {
   return started_ && atRest && !covered && !turn.levelOver;
 }
 
-void Board::castMegamind() { zubbly::castMegamind(attempt_->play_); }
+void Board::castMegamind() {
+  zubbly::castMegamind(attempt_->play_);
+}
 
 void Board::chargePower(int level) {
   state_.power.powerLevel = level;

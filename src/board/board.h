@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "board/board_host.h"
-#include "board/board_services.h"
 #include "board/camera.h"
 #include "board/game_state.h"
 #include "engine/group.h"
@@ -13,6 +12,7 @@
 namespace zubbly {
 
 class Attempt;
+class Services;
 
 struct BoardLayers {
   // The backdrop and the board go on top of what is here already, and the camera scrolls it all.
@@ -23,8 +23,9 @@ struct BoardLayers {
 
 class Board {
  public:
-  // Builds the first attempt, without calling the host. Nothing moves until start().
-  Board(LevelRecord level, BoardLayers layers, const BoardServices& services, BoardHost& host);
+  // Builds the first attempt at the player's current level, without calling the host. Nothing
+  // moves until start().
+  Board(LevelRecord level, BoardLayers layers, Services& services, BoardHost& host);
   ~Board();
 
   // The scene writes `overlay`, `power` and `tutorial`; the rest is the board's.
@@ -70,7 +71,7 @@ class Board {
 
   GameState state_;
   BoardLayers layers_;
-  BoardServices services_;
+  Services& services_;
   BoardHost& host_;
   SequencesRef sequences_;
   Camera camera_;

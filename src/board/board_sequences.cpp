@@ -1,26 +1,18 @@
 #include "board/board_sequences.h"
 
-#include <fmt/core.h>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/resources.h"
+#include "services/shared_sheets.h"
 
 namespace zubbly {
 
-SequencesRef loadBoardSequences(Resources& resources, int chosenCharacter) {
-  const auto load = [&](std::string_view name) {
-    return resources.sheet(fmt::format("animations.{}", name), SheetLoadMode::SuffixDescriptor);
-  };
+SequencesRef loadBoardSequences(Resources& resources, SharedSheets& shared) {
   const std::map<std::string, SheetRef> sheets{
-      {"tileSheet", load("alienAnims")},
-      {"tileSheet1", load("alienAnims1")},
-      {"tileSheet2", load("alienAnims2")},
-      {"tileSheet3", load("alienAnims3")},
-      {"gameSheet", load("gameAnims")},
-      {"gameSheet2", load("gameAnims2")},
-      {"extraSheet", load("extraAnims")},
-      {"charSheet", load(fmt::format("charAnims{}", chosenCharacter))},
+      {"tileSheet", shared.tileSheet()},   {"tileSheet1", shared.tileSheet1()},
+      {"tileSheet2", shared.tileSheet2()}, {"tileSheet3", shared.tileSheet3()},
+      {"gameSheet", shared.gameSheet()},   {"gameSheet2", shared.gameSheet2()},
+      {"extraSheet", shared.extraSheet()}, {"charSheet", shared.charSheet()},
   };
 
   const nlohmann::json table = resources.json("animations/board_sequences.json");

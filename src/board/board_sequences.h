@@ -10,9 +10,10 @@
 namespace zubbly {
 
 class Resources;
+class SharedSheets;
 
 // The hero's rows come from the sheet of the chosen character.
-SequencesRef loadBoardSequences(Resources& resources, int chosenCharacter);
+SequencesRef loadBoardSequences(Resources& resources, SharedSheets& shared);
 
 // A piece's sequences are named by an action and its family: "land1", "idleGhost".
 inline std::string sequenceName(std::string_view action, FrameId frameId) {

@@ -1,4 +1,5 @@
-// The sprites of one attempt's board: one for every tile and floor piece, and the layers round them.
+// The sprites of one attempt's board: one for every tile and floor piece, and the layers round
+// them.
 #pragma once
 
 #include <optional>

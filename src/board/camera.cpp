@@ -21,7 +21,9 @@ Camera::Camera(const LevelRecord& level, float screenHeight)
       lowest_(-(level.gridH / 2 + level.gridY - screenHeight) - level.paddingY),
       introPanActive_(level.vScrollingLevel) {}
 
-bool Camera::isAtRest() const { return !introPanActive_ && std::abs(maxSpeed_) < restingSpeed; }
+bool Camera::isAtRest() const {
+  return !introPanActive_ && std::abs(maxSpeed_) < restingSpeed;
+}
 
 void Camera::step(float heroY, bool holdStill) {
   if (introPanActive_) return stepIntroPan();

@@ -1,20 +1,18 @@
 #include "board/crates.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cmath>
-#include <nlohmann/json.hpp>
 
 #include "board/board_host.h"
 #include "board/effects.h"
 #include "board/scorekeeper.h"
 #include "engine/engine.h"
 #include "engine/timeline.h"
-#include "save/database.h"
-#include "save/save_files.h"
-#include "services/achievements.h"
-#include "services/player.h"
-#include "services/powerup_stock.h"
+#include "services/services.h"
 #include "services/tuning.h"
+#include "ui/banner.h"
 
 namespace zubbly {
 namespace {
@@ -35,7 +33,7 @@ const CrateItem* crateItemFor(int draw) {
   return nullptr;
 }
 
-Crates::Crates(Play play, BoardHost& host, Scorekeeper& scorekeeper, const BoardServices& services,
+Crates::Crates(Play play, BoardHost& host, Scorekeeper& scorekeeper, Services& services,
                Group& bannerLayer)
     : play_(play),
       host_(host),
@@ -61,7 +59,8 @@ void Crates::explode(Vec2 position) {
 
   // The hero may still be on his way, so his sprite counts and not his cell.
   const Vec2 hero = play_.view.sprite(play_.state.board.heroCell()).position();
-  if (std::abs(hero.x - position.x) > bombReach || std::abs(hero.y - position.y) > bombReach) return;
+  if (std::abs(hero.x - position.x) > bombReach || std::abs(hero.y - position.y) > bombReach)
+    return;
   floatAway(addLostMunchText(play_.view, hero, bombTextSize));
   scorekeeper_.useTurn();
 }
@@ -98,7 +97,17 @@ void Crates::introduceSurprises() {
 }
 
 void Crates::showCrateIntro() {
-//INTRO
+  auto& banner = bannerLayer_.add<Banner>(services_.audio, services_.panelScale());
+  banner.addPanelBack();
+  banner.content().addAt<BitmapText>({0, -45}, "bubbleBitmapRed", "Suprise Crate!", 38);
+  banner.content().addAt<BitmapText>(
+      {0, 18}, boardFont, "Some crates will hold\ngifts, but beware as some\nwill explode!", 24);
+
+  OverlayState& overlay = play_.state.overlay;
+  overlay.introBannerShowing = true;
+  banner.show({.delay = 250, .slide = 700, .hold = 2500},
+              {.onDrop = [&overlay] { overlay.inputLocked = true; },
+               .onGone = [&overlay] { overlay.inputLocked = overlay.introBannerShowing = false; }});
 }
 
 }  // namespace zubbly

@@ -1,13 +1,13 @@
 // Surprise crates: on a level never won, a crate may hold a bomb or a gift.
 #pragma once
 
-#include "board/board_services.h"
 #include "board/play.h"
 
 namespace zubbly {
 
 class BoardHost;
 class Scorekeeper;
+class Services;
 struct CrateItem;
 
 // The row of the crate table that a draw from 1 to 100 falls on.
@@ -15,7 +15,7 @@ const CrateItem* crateItemFor(int draw);
 
 class Crates {
  public:
-  Crates(Play play, BoardHost& host, Scorekeeper& scorekeeper, const BoardServices& services,
+  Crates(Play play, BoardHost& host, Scorekeeper& scorekeeper, Services& services,
          Group& bannerLayer);
 
   // Answers whether the crate was a bomb.
@@ -31,7 +31,7 @@ class Crates {
   Play play_;
   BoardHost& host_;
   Scorekeeper& scorekeeper_;
-  BoardServices services_;
+  Services& services_;
   Group& bannerLayer_;
   bool levelNeverWon_;
 };

@@ -29,7 +29,7 @@ struct Progress {
 struct TurnState {
   Path path;
 
-  bool settlePending = true;  // The end-of-turn sequence is due once nothing moves.
+  bool settlePending = true;   // The end-of-turn sequence is due once nothing moves.
   bool moveSearchDue = false;  // Colours have changed, or a search had to be put off.
   bool pathResolving = false;
   bool levelOver = false;

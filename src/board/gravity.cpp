@@ -13,7 +13,9 @@ namespace {
 
 constexpr float fallSpeed = 8;  // units a frame
 
-float towardsZero(float offset) { return offset - std::clamp(offset, -fallSpeed, fallSpeed); }
+float towardsZero(float offset) {
+  return offset - std::clamp(offset, -fallSpeed, fallSpeed);
+}
 
 }  // namespace
 
@@ -93,7 +95,8 @@ void Gravity::descend(Tile& tile) {
 bool Gravity::seesMotion() const {
   const BoardState& board = play_.state.board;
   return std::ranges::any_of(board.boardTiles, [&](const Tile& tile) {
-    const bool awaitsRescue = tile.holds(TileType::MiniMonster) && tile.cell.row == board.rows() - 1;
+    const bool awaitsRescue =
+        tile.holds(TileType::MiniMonster) && tile.cell.row == board.rows() - 1;
     const bool awaitsRefill = tile.cell.row == 0 && tile.isPopped &&
                               tile.type == TileType::ColourAlien && !board.isFrozen(tile.cell);
     return tile.isMoving() || awaitsRescue || awaitsRefill ||

@@ -23,7 +23,9 @@ constexpr Millis pitchResetDelay = 50;
 }  // namespace
 
 // An attempt can end in the middle of a drag.
-PathInput::~PathInput() { play_.audio.resetPitch(); }
+PathInput::~PathInput() {
+  play_.audio.resetPitch();
+}
 
 void PathInput::onScreenTouch(const Touch& touch) {
   const GameState& state = play_.state;
@@ -34,7 +36,8 @@ void PathInput::onScreenTouch(const Touch& touch) {
   if (y >= hudMargin && y <= screenHeight - hudMargin && !state.board.isAnyTileMoving()) {
     if (const auto cell = play_.view.cellUnder(touch.position)) onTileTouch(touch.phase, *cell);
   }
-  if (touch.phase == TouchPhase::Ended) endDrag();
+  // The release may just have begun a teleport.
+  if (touch.phase == TouchPhase::Ended && !state.isInputLocked()) endDrag();
 }
 
 void PathInput::onTileTouch(TouchPhase phase, Cell cell) {

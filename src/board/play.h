@@ -14,10 +14,16 @@ namespace zubbly {
 class Audio;
 
 // Effects run along a path or a blast one step after another; the first step is 1.
-constexpr Millis hitDelay(int step) { return step * 60; }
-constexpr Millis munchDelay(int step) { return (step - 1) * 65; }
+constexpr Millis hitDelay(int step) {
+  return step * 60;
+}
+constexpr Millis munchDelay(int step) {
+  return (step - 1) * 65;
+}
 
-inline bool roll(Random& random, int percent) { return random.between(1, 100) <= percent; }
+inline bool roll(Random& random, int percent) {
+  return random.between(1, 100) <= percent;
+}
 
 struct Play {
   GameState& state;

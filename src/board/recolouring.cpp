@@ -21,7 +21,8 @@ void fadeAliensThrough(Play play, std::vector<Cell> cells, std::function<void(Ti
       play.view.play(cell, "appear");
     }
   };
-  play.changeTiles(play.view.timeOf("disappear1"), std::move(comeBack), play.view.timeOf("appear1"));
+  play.changeTiles(play.view.timeOf("disappear1"), std::move(comeBack),
+                   play.view.timeOf("appear1"));
 }
 
 void castMegamind(Play play) {

@@ -34,7 +34,8 @@ void moveTileAlongRoute(Play play, Route route) {
     sprite.moveTo(pointAlong(view, cells, share));
     if (onMove) onMove(sprite.position());
   };
-  auto arrive = [play, destination, settle = route.settleAtEnd, onArrival = std::move(route.onArrival)] {
+  auto arrive = [play, destination, settle = route.settleAtEnd,
+                 onArrival = std::move(route.onArrival)] {
     finishTileMove(play, destination, settle);
     if (onArrival) onArrival();
   };

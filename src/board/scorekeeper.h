@@ -34,6 +34,8 @@ class Scorekeeper {
 };
 
 // When the number of the tile at this step of a path shows.
-constexpr Millis scoreDelay(int step) { return hitDelay(step) + 30; }
+constexpr Millis scoreDelay(int step) {
+  return hitDelay(step) + 30;
+}
 
 }  // namespace zubbly

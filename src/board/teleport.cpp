@@ -26,7 +26,8 @@ void changePlaces(Play play, PowerSprites& powerSprites, Cell target, FrameId co
 void teleportHero(Play play, PowerSprites& powerSprites, Cell target) {
   GameState& state = play.state;
   BoardView& view = play.view;
-  if (!state.board.holdsFreeAlien(target)) return;
+  // On a board that has yet to settle, the alien could be gone before the hero arrives.
+  if (state.turn.settlePending || !state.board.holdsFreeAlien(target)) return;
   state.power.teleportArmed = false;
   play.audio.playSound("teleport");
   view.sprite(state.board.heroCell()).play("teleport19");

@@ -16,9 +16,9 @@ FrameId lookByLives(FrameId first, FrameId last, int livesAtLast, int lives) {
 
 std::string_view nameOf(FrameId frameId) {
   static constexpr std::array<std::string_view, frameIdCount> names{
-      "1",     "2",     "3",       "4",       "5",       "9",     "12",    "Crate",
-      "Fat",   "Sheild1", "Sheild2", "Sheild3", "Boss1",   "Boss2", "Boss3", "Boss4",
-      "Boss5", "Boss6", "Mini",    "Canabal", "Ghost",   "Ice"};
+      "1",     "2",       "3",       "4",       "5",     "9",     "12",    "Crate",
+      "Fat",   "Sheild1", "Sheild2", "Sheild3", "Boss1", "Boss2", "Boss3", "Boss4",
+      "Boss5", "Boss6",   "Mini",    "Canabal", "Ghost", "Ice"};
   return names[static_cast<int>(frameId)];
 }
 

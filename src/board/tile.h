@@ -38,7 +38,9 @@ inline constexpr int frameIdCount = static_cast<int>(FrameId::Ice) + 1;
 // How the family is spelled in sequence names: "1", "9", "Sheild2".
 std::string_view nameOf(FrameId frameId);
 
-constexpr FrameId frameIdOf(AlienColour colour) { return FrameId{static_cast<int>(colour) - 1}; }
+constexpr FrameId frameIdOf(AlienColour colour) {
+  return FrameId{static_cast<int>(colour) - 1};
+}
 
 // Shield aliens and the boss look more battered the fewer lives they have.
 FrameId frameIdByType(TileType type, int lives);

@@ -3,8 +3,7 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
-#include <fstream>
-#include <iterator>
+#include "platform/files.h"
 
 namespace zubbly {
 namespace {
@@ -178,9 +177,9 @@ LevelRecord loadLevelRecord(const std::filesystem::path& resources, int world, i
                             float contentWidth, float contentHeight) {
   const std::string name = fmt::format("levels/world{}/level{}.json", world, level);
   try {
-    std::ifstream file(resources / name);
-    if (!file) throw LevelError("there is no such level");
-    LevelRecord record = parseLevelRecord(std::string(std::istreambuf_iterator<char>(file), {}));
+    const auto text = readFile(resources / name);
+    if (!text) throw LevelError("there is no such level");
+    LevelRecord record = parseLevelRecord(*text);
     placeBoard(record, contentWidth, contentHeight);
     return record;
   } catch (const LevelError& error) {

@@ -5,7 +5,9 @@
 namespace zubbly {
 namespace {
 
-bool isFinished(const LevelTarget& target) { return target.amount >= target.target; }
+bool isFinished(const LevelTarget& target) {
+  return target.amount >= target.target;
+}
 
 bool countsFor(const LevelTarget& target, EatenRecord record) {
   return record.type == target.tile &&

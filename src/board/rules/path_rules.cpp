@@ -9,7 +9,9 @@ bool isWildcard(const Tile& tile) {
   return tile.type == TileType::FatAlien || tile.type == TileType::GhostAlien;
 }
 
-bool contains(const Path& path, Cell cell) { return std::ranges::find(path, cell) != path.end(); }
+bool contains(const Path& path, Cell cell) {
+  return std::ranges::find(path, cell) != path.end();
+}
 
 }  // namespace
 

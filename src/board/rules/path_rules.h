@@ -35,7 +35,9 @@ int earnedPowerLevel(int plainAliens, const ComboThresholds& thresholds);
 int previewPowerLevel(const BoardState& board, const Path& path, const ComboThresholds& thresholds);
 
 // The points of the tile at `position` in a path, the hero being 0.
-constexpr int tileScore(int position) { return 100 + 50 * ((position - 1) / 3); }
+constexpr int tileScore(int position) {
+  return 100 + 50 * ((position - 1) / 3);
+}
 
 // `length` counts the hero.
 int pathScore(int length);
