@@ -15,7 +15,8 @@ Game::Game(Host host, std::uint64_t seed, RealLayers real)
       sandbox(engine, real),
       services(engine, sandbox.platform()),
       popups(engine, services.panelScale()),
-      context{engine, services, popups},
+      panels(engine, services, popups),
+      context{engine, services, popups, panels},
       firstScene_(engine) {}
 
 Game::~Game() {

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/engine.h"
+#include "panels/panels.h"
 #include "platform/sandbox/sandbox.h"
 #include "scenes/scene_context.h"
 #include "services/services.h"
@@ -26,6 +27,7 @@ class Game {
   Sandbox sandbox;
   Services services;
   MessagePopups popups;
+  Panels panels;
   SceneContext context;
 
  private:

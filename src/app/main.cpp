@@ -6,7 +6,10 @@
 #include "app/command_line.h"
 #include "app/frame_pacer.h"
 #include "app/game.h"
+#include "platform/desktop/curl_web.h"
 #include "platform/desktop/desktop_host.h"
+#include "platform/desktop/keyring.h"
+#include "platform/desktop/open_address.h"
 #include "platform/desktop/openal_device.h"
 #include "platform/desktop/window.h"
 
@@ -87,8 +90,13 @@ void play(DeviceInfo device, const std::string& documents) {
   SystemClock clock;
   Journal journal;
   OpenAlDevice audio(console);
+  const auto web = makeCurlWeb();
+  const auto keyring = makeKeyring(weakly_canonical(folders.documents));
   Game game({device, folders, console, clock, window.graphics(), journal}, std::random_device()(),
-            {.audio = &audio});
+            {.audio = &audio,
+             .web = web.get(),
+             .credentials = keyring.get(),
+             .openAddress = std::bind_front(openInDesktop, std::ref(console))});
   game.start();
   MainLoop(window, game.engine).run();
 }

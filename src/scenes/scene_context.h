@@ -5,12 +5,14 @@ namespace zubbly {
 
 class Engine;
 class MessagePopups;
+class Panels;
 class Services;
 
 struct SceneContext {
   Engine& engine;
   Services& services;
   MessagePopups& popups;
+  Panels& panels;
 };
 
 }  // namespace zubbly

@@ -31,10 +31,14 @@ Button::Button(Engine& engine, Release release, const ImagePair& images)
   showPressed_(false);
 }
 
-Button::Button(Engine& engine, Release release, const SheetRef& sheet, int normalFrame)
-    : Button(engine, release, PressLook::None) {
+Button::Button(Engine& engine, Release release, const SheetRef& sheet, int normalFrame,
+               PressLook look)
+    : Button(engine, release, look) {
   auto& face = add<FrameImage>(sheet, normalFrame);
-  showPressed_ = [&face, normalFrame](bool pressed) { face.show(normalFrame + (pressed ? 1 : 0)); };
+  showPressed_ = [&face, normalFrame, showLook = showPressed_](bool pressed) {
+    showLook(pressed);
+    face.show(normalFrame + (pressed ? 1 : 0));
+  };
 }
 
 Button::Button(Engine& engine, Release release, SequencesRef sequences, std::string_view name)

@@ -25,8 +25,9 @@ class Button : public Group {
   // Empty: its face is whatever is added to it.
   Button(Engine& engine, Release release, PressLook look);
   Button(Engine& engine, Release release, const ImagePair& images);
-  // The frame after `normalFrame` is the pressed look.
-  Button(Engine& engine, Release release, const SheetRef& sheet, int normalFrame);
+  // The frame after `normalFrame` is the pressed look, on top of which `look` may come.
+  Button(Engine& engine, Release release, const SheetRef& sheet, int normalFrame,
+         PressLook look = PressLook::None);
   // A sequence of two frames: normal, pressed.
   Button(Engine& engine, Release release, SequencesRef sequences, std::string_view name);
 

@@ -1,0 +1,56 @@
+// The panels that more than one scene opens, or that outlive the scene that opened them.
+#pragma once
+
+#include "panels/store_panel.h"
+
+namespace zubbly {
+
+class Panels {
+ public:
+  // Starts the in-app store, since from now on a purchase can be credited and announced.
+  Panels(Engine& engine, Services& services, MessagePopups& popups);
+
+  // True while a store slides in or out. No store opens then, and no store button reacts.
+  bool panelBusy() const;
+
+  // Each gives the store at once, on the overlay layer, or null while `panelBusy`. A scene that
+  // inserts it into its own view takes it along when it goes.
+  Group* showCoinStore(StoreOptions options);
+  Group* showLivesStore(StoreOptions options);
+  Group* showShopStore(StoreOptions options);
+
+  // Each does nothing when that store is not open. Only the first waits for `panelBusy`.
+  void hideCoinStore();
+  void hideLivesStore();
+  void hideShopStore();
+
+  // From the show until the hide.
+  bool coinStoreOpen() const { return isOpen(coinStore_); }
+  bool livesStoreOpen() const { return isOpen(livesStore_); }
+  bool shopStoreOpen() const { return isOpen(shopStore_); }
+
+  // Removes every store at once, without a slide or a callback.
+  void cleanMenus();
+
+  // Opens the connect panel. It outlives its scene: pass onSuccess through Scope::guard.
+  void doFacebookLogin(Action onSuccess = {});
+  // Counts a visit to the map, and now and then asks for a rating.
+  void rateAppCheck();
+
+ private:
+  static bool isOpen(const Handle<StorePanel>& panel) { return panel && !panel->leaving(); }
+
+  template <typename Store>
+  Group* show(Handle<StorePanel>& slot, StoreOptions options);
+
+  Engine& engine_;
+  PanelContext context_;
+  Handle<StorePanel> coinStore_;
+  Handle<StorePanel> livesStore_;
+  Handle<StorePanel> shopStore_;
+  Handle<SlidingPanel> connectPanel_;
+  Handle<SlidingPanel> ratePrompt_;
+  Scope scope_;
+};
+
+}  // namespace zubbly
