@@ -1,0 +1,126 @@
+// A careless player, who does not wait for the board, tries every goal and every special piece.
+#include <algorithm>
+
+#include "board/bare_board.h"
+#include "board/rules/fall_rules.h"
+#include "board/rules/goal_rules.h"
+#include "board/rules/path_rules.h"
+
+namespace zubbly {
+namespace {
+
+constexpr int turnsPerGame = 120;
+
+struct Scenario {
+  const char* name;
+  TestLevel level;
+};
+
+std::vector<Scenario> scenarios() {
+  TestLevel points({"???H???", "?C???G?", "??#?#??", "X?____?", "?S?s?z?", "???????", "?X???C?"});
+  points.record.levelScores[0] = 12'000;
+  TestLevel fat({"???H???", "?F???F?", "???????", "??X?o??", "?C???C?", "???????"});
+  fat.withTarget(TileType::FatAlien, 12).withTarget(TileType::ColourAlien, 15);
+  TestLevel boss({"B#B#B##", "???????", "???H??X", "???????", "?F?????", "???????"});
+  boss.withTarget(TileType::Boss, 1);
+  TestLevel rescue({"?M?H?M?", "???????", "?C???X?", "___#___", "_______"});
+  rescue.withRescue(4, 2);
+  TestLevel ice({"???H???", "?I???I?", "???????", "??C????", "???????"},
+                {"~.....~", ".~...*.", "..*....", "..*..~.", "......."});
+  TestLevel timed({"??H??", "?????", "?C?G?", "?????"});
+  timed.record.levelTime = 40'000;
+  timed.record.colourRefresh = 4000;
+  Picture tallRows(14, "???????");
+  tallRows[0] = "?M?H???";
+  tallRows[6] = "?C?#?X?";
+  TestLevel tall(tallRows);
+  tall.withRescue(1, 1);
+  return {{"Points", points}, {"Fat", fat},     {"Boss", boss}, {"Rescue", rescue},
+          {"Ice", ice},       {"Timed", timed}, {"Tall", tall}};
+}
+
+Path randomPath(const GameState& state, Random& dice) {
+  Path path{state.board.heroCell()};
+  for (int tries = 0; tries < 30; ++tries) {
+    const Cell next = path.back() + dice.pick(step::all);
+    if (mayJoinPath(state.board, path, next, {state.power.powerLevel})) path.push_back(next);
+  }
+  return path;
+}
+
+void expectSoundRest(const BareBoard& bare) {
+  const BoardState& cells = bare.cells;
+  EXPECT_EQ(cells.count(TileType::Hero), 1);
+  Progress floor;
+  for (const FloorTile& piece : cells.floorTiles) countFloor(floor, piece.code(), true);
+  EXPECT_EQ(bare.progress.puddlesLeft, floor.puddlesLeft);
+  EXPECT_EQ(bare.progress.iceCubesLeft, floor.iceCubesLeft);
+  for (const Tile& tile : cells.boardTiles) {
+    EXPECT_FALSE(tile.isMoving()) << tile.cell;
+    EXPECT_FALSE(canFall(cells, tile) && hasGapBeneath(cells, tile.cell)) << tile.cell;
+    const bool openAbove = tile.cell.row == 0 && tile.type == TileType::ColourAlien;
+    EXPECT_FALSE(tile.isPopped && openAbove && !cells.isFrozen(tile.cell)) << tile.cell;
+  }
+}
+
+void takeTurn(BareBoard& bare, Random& dice) {
+  const bool free = !bare.state.isInputLocked() && !bare.state.turn.levelOver;
+  const int whim = dice.between(1, 30);
+  if (whim == 1 && free) {
+    bare.board.castMegamind();
+  } else if (whim == 2) {
+    bare.state.power.teleportArmed = true;
+  } else if (whim <= 5 && free) {
+    bare.board.chargePower(dice.between(1, maxPowerLevel));
+  }
+  bare.drag(randomPath(bare.state, dice));
+  if (dice.between(1, 4) == 1) bare.game.wait(dice.between(0, 900));
+  bare.lift();
+}
+
+void playOn(BareBoard& bare, Random& dice) {
+  if (!bare.endings.back() && dice.between(0, 1) == 0) return bare.board.continueLevel();
+  bare.board.restartLevel();
+  bare.state.overlay.playSuspended = false;
+}
+
+// Gives the score at every rest.
+std::vector<int> playGame(const TestLevel& level, std::uint64_t seed) {
+  BareBoard bare(level, seed);
+  Random dice(seed);
+  std::vector<int> scores;
+  for (int turn = 0; turn < turnsPerGame && !testing::Test::HasFailure(); ++turn) {
+    takeTurn(bare, dice);
+    if (dice.between(0, 1) == 0) {
+      bare.game.wait(dice.between(0, 1200));
+      continue;
+    }
+    bare.settle();
+    scores.push_back(bare.progress.score);
+    bare.state.turn.levelOver ? playOn(bare, dice) : expectSoundRest(bare);
+  }
+  return scores;
+}
+
+class RandomPlayer : public testing::TestWithParam<Scenario> {};
+
+TEST_P(RandomPlayer, AlwaysFindsASoundBoardAndReplaysTheSameGame) {
+  const TestLevel& level = GetParam().level;
+  const auto scores = playGame(level, 1);
+  EXPECT_GT(std::ranges::max(scores), 0);
+  EXPECT_EQ(playGame(level, 1), scores);
+  for (std::uint64_t seed = 2; seed <= 5; ++seed) {
+    SCOPED_TRACE(seed);
+    EXPECT_NE(playGame(level, seed), scores);
+  }
+}
+
+void PrintTo(const Scenario& scenario, std::ostream* out) {
+  *out << scenario.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Board, RandomPlayer, testing::ValuesIn(scenarios()),
+                         testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace zubbly
