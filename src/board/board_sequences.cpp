@@ -18,13 +18,7 @@ SequencesRef loadBoardSequences(Resources& resources, SharedSheets& shared) {
   const nlohmann::json table = resources.json("animations/board_sequences.json");
   std::vector<SpriteSequence> sequences;
   for (const auto& row : table.at("sequences")) {
-    sequences.push_back({.name = row.at("name"),
-                         .start = row.value("start", 1),
-                         .count = row.value("count", 1),
-                         .frames = row.value("frames", std::vector<int>{}),
-                         .time = row.at("time"),
-                         .loopCount = row.at("loopCount"),
-                         .sheet = sheets.at(row.at("sheet"))});
+    sequences.emplace_back(SpriteSequence::fromJson(row)).sheet = sheets.at(row.at("sheet"));
   }
   return makeSequences(sheets.at("tileSheet"), std::move(sequences));
 }

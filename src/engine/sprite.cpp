@@ -1,10 +1,20 @@
 #include "engine/sprite.h"
 
 #include <fmt/core.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/engine.h"
 
 namespace zubbly {
+
+SpriteSequence SpriteSequence::fromJson(const nlohmann::json& json) {
+  return {.name = json.at("name"),
+          .start = json.value("start", 1),
+          .count = json.value("count", 1),
+          .frames = json.value("frames", std::vector<int>{}),
+          .time = json.at("time"),
+          .loopCount = json.at("loopCount")};
+}
 
 SequenceTable::SequenceTable(const SheetRef& sheet, std::vector<SpriteSequence> sequences)
     : sequences_(std::move(sequences)) {

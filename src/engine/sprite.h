@@ -1,6 +1,8 @@
 // A picture that plays named runs of frames, which may lie on several sheets.
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,6 +14,9 @@ namespace zubbly {
 
 struct SpriteSequence {
   static constexpr int loopForever = 0;
+
+  // Every field but the sheet.
+  static SpriteSequence fromJson(const nlohmann::json& json);
 
   std::string name;
   int start = 1;  // a run of consecutive frames...

@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "panels/coin_store.h"
 #include "panels/connect_panel.h"
+#include "panels/info_panel.h"
 #include "panels/lives_store.h"
 #include "panels/rate_prompt.h"
 #include "panels/shop_store.h"
@@ -26,7 +27,8 @@ Panels::Panels(Engine& engine, Services& services, MessagePopups& popups)
 // set.
 bool Panels::panelBusy() const {
   const auto slides = [](const Handle<StorePanel>& panel) { return panel && panel->sliding(); };
-  return slides(coinStore_) || slides(livesStore_) || slides(shopStore_);
+  return slides(coinStore_) || slides(livesStore_) || slides(shopStore_) ||
+         (slides(infoPanel_) && infoPanelOpen());
 }
 
 template <typename Store>
@@ -62,7 +64,21 @@ void Panels::hideShopStore() {
   if (shopStore_) shopStore_->close();
 }
 
+Group* Panels::showInfoPanel(InfoPanelOptions options) {
+  if (infoPanelHiding()) return nullptr;
+  infoPanel_.remove();
+  infoPanel_ =
+      engine_.overlayLayer().add<InfoPanel>(context_, options, [this] { doFacebookLogin(); });
+  options.noTrans ? infoPanel_->openAtOnce() : infoPanel_->open();
+  return infoPanel_.get();
+}
+
+void Panels::hideInfoPanel() {
+  if (infoPanel_) infoPanel_->close();
+}
+
 void Panels::cleanMenus() {
+  infoPanel_.remove();
   coinStore_.remove();
   livesStore_.remove();
   shopStore_.remove();

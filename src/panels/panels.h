@@ -5,12 +5,15 @@
 
 namespace zubbly {
 
+struct InfoPanelOptions;
+
 class Panels {
  public:
   // Starts the in-app store, since from now on a purchase can be credited and announced.
   Panels(Engine& engine, Services& services, MessagePopups& popups);
 
-  // True while a store slides in or out. No store opens then, and no store button reacts.
+  // True while a store slides in or out, or the info panel in. No store opens then, and no store
+  // button reacts.
   bool panelBusy() const;
 
   // Each gives the store at once, on the overlay layer, or null while `panelBusy`. A scene that
@@ -29,7 +32,13 @@ class Panels {
   bool livesStoreOpen() const { return isOpen(livesStore_); }
   bool shopStoreOpen() const { return isOpen(shopStore_); }
 
-  // Removes every store at once, without a slide or a callback.
+  // Null while the last one slides out. Stores may open meanwhile.
+  Group* showInfoPanel(InfoPanelOptions options);
+  void hideInfoPanel();
+  bool infoPanelOpen() const { return isOpen(infoPanel_); }
+  bool infoPanelHiding() const { return infoPanel_ && infoPanel_->leaving(); }
+
+  // Removes every store and the info panel at once, without a slide or a callback.
   void cleanMenus();
 
   // Opens the connect panel. It outlives its scene: pass onSuccess through Scope::guard.
@@ -48,6 +57,7 @@ class Panels {
   Handle<StorePanel> coinStore_;
   Handle<StorePanel> livesStore_;
   Handle<StorePanel> shopStore_;
+  Handle<StorePanel> infoPanel_;
   Handle<SlidingPanel> connectPanel_;
   Handle<SlidingPanel> ratePrompt_;
   Scope scope_;

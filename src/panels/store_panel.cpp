@@ -33,6 +33,11 @@ void StorePanel::open() {
   slideIn(options_.y, [this] { report(StoreEvent::SlidIn); });
 }
 
+void StorePanel::openAtOnce() {
+  placeAt(options_.y);
+  report(StoreEvent::SlidIn);
+}
+
 void StorePanel::close() {
   slideOut([this] {
     report(StoreEvent::SlidOut);

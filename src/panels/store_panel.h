@@ -17,6 +17,7 @@ class StorePanel : public SlidingPanel {
  public:
   // Each tells the options' onComplete when the slide has ended.
   void open();
+  void openAtOnce();
   virtual void close();
 
  protected:

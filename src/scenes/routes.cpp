@@ -1,6 +1,8 @@
 #include "scenes/routes.h"
 
+#include "catalogue/level_loader.h"
 #include "engine/engine.h"
+#include "scenes/level_select/level_select_scene.h"
 
 namespace zubbly {
 namespace {
@@ -13,6 +15,18 @@ bool go(SceneContext& context, const char* name, SceneTransition transition, Par
 
 }  // namespace
 
+std::optional<LevelRecord> loadPlayableLevel(SceneContext& context, int world, int level) {
+  Engine& engine = context.engine;
+  try {
+    return loadLevelRecord(engine.host().folders.resources, world, level, engine.screen().width,
+                           engine.screen().height);
+  } catch (const LevelError& error) {
+    engine.host().console.print(error.what());
+    engine.alerts().show({"This level cannot be played", error.what()});
+    return std::nullopt;
+  }
+}
+
 bool gotoSplash(SceneContext& context, SceneTransition transition) {
   return go<Scene>(context, "scenes.splash", transition);
 }
@@ -21,8 +35,8 @@ bool gotoMenu(SceneContext& context, SceneTransition transition) {
   return go<Scene>(context, "scenes.menu", transition);
 }
 
-bool gotoLevelSelect(SceneContext& context, WorldMapParams, SceneTransition transition) {
-  return go<Scene>(context, "scenes.levelSelect", transition);
+bool gotoLevelSelect(SceneContext& context, WorldMapParams params, SceneTransition transition) {
+  return go<LevelSelectScene>(context, "scenes.levelSelect", transition, std::ref(context), params);
 }
 
 bool gotoGame(SceneContext& context, GameSceneParams, SceneTransition transition) {

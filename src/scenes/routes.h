@@ -1,6 +1,9 @@
 // The way into each scene, so that no scene needs to know another.
 #pragma once
 
+#include <optional>
+
+#include "catalogue/level_record.h"
 #include "engine/scene_manager.h"
 #include "scenes/scene_context.h"
 #include "services/tuning.h"
@@ -23,6 +26,9 @@ struct WorldMapParams {
 struct GameSceneParams {
   int level = 1;
 };
+
+// Nothing for a level that is missing or breaks a rule; the player and the console are told why.
+std::optional<LevelRecord> loadPlayableLevel(SceneContext& context, int world, int level);
 
 // Each answers whether the change was taken on.
 bool gotoSplash(SceneContext& context, SceneTransition transition);

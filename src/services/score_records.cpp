@@ -31,6 +31,21 @@ std::vector<FriendScores> readFriendScores(const nlohmann::json& list) {
   return records;
 }
 
+std::vector<FriendScoreRow> friendScoreRows(const std::vector<FriendScores>& friends, int world,
+                                            int level) {
+  std::vector<FriendScoreRow> rows;
+  for (const FriendScores& each : friends) {
+    const auto entry = std::ranges::find_if(each.scores, [=](const ScoreEntry& score) {
+      return score.world == world && score.level == level;
+    });
+    const bool listed = std::ranges::count(rows, each.playerId, &FriendScoreRow::playerId) > 0;
+    if (entry != each.scores.end() && !listed) {
+      rows.push_back({each.name, each.image, each.playerId, entry->score});
+    }
+  }
+  return rows;
+}
+
 void to_json(nlohmann::json& json, const ScoreEntry& entry) {
   json = {{"score", entry.score}, {"level", entry.level}, {"world", entry.world}};
 }

@@ -38,6 +38,10 @@ struct FriendScoreRow {
 // What stands in for the name of a friend whose record has none.
 inline constexpr const char* unknownName = "...";
 
+// The score of each friend who has one on the level, in the order of the friends.
+std::vector<FriendScoreRow> friendScoreRows(const std::vector<FriendScores>& friends, int world,
+                                            int level);
+
 // Other players write these lists, so an entry of the wrong type or range is skipped.
 std::vector<ScoreEntry> readScoreEntries(const nlohmann::json& list);
 std::vector<FriendScores> readFriendScores(const nlohmann::json& list);

@@ -5,7 +5,8 @@
 namespace zubbly {
 namespace {
 
-constexpr float pressedScale = 0.9f;
+constexpr float shrunkScale = 0.9f;
+constexpr float farShrunkScale = 0.8f;
 constexpr float pressedAlpha = 0.6f;
 
 }  // namespace
@@ -14,7 +15,8 @@ Button::Button(Engine& engine, Release release, PressLook look) : Group(engine),
   onTouch = [this](const Touch& touch) { return follow(touch); };
   showPressed_ = [this, look, restingScale = 1.0f](bool pressed) mutable {
     if (look == PressLook::Fade) alpha = pressed ? pressedAlpha : 1;
-    if (look != PressLook::Shrink) return;
+    if (look != PressLook::Shrink && look != PressLook::ShrinkFar) return;
+    const float pressedScale = look == PressLook::Shrink ? shrunkScale : farShrunkScale;
     if (pressed) restingScale = xScale;
     setScale(restingScale * (pressed ? pressedScale : 1));
   };

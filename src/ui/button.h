@@ -10,7 +10,7 @@
 namespace zubbly {
 
 enum class Release { Inside, Anywhere };
-enum class PressLook { None, Shrink, Fade };
+enum class PressLook { None, Shrink, ShrinkFar, Fade };
 
 struct ImagePair {
   std::string_view normal;

@@ -1,0 +1,66 @@
+#include "scenes/level_select/map_character.h"
+
+#include "engine/engine.h"
+
+namespace zubbly {
+namespace {
+
+constexpr Millis popUpDelay = 140;
+constexpr Millis pauseAfterDive = 10;
+
+SequencesRef characterSequences(const SheetRef& sheet) {
+  return makeSequences(sheet,
+                       {{.name = "new", .start = 1, .count = 17, .time = 600},
+                        {.name = "start", .start = 18, .count = 19, .time = 650},
+                        {.name = "still", .start = 37, .count = 12, .time = 700, .loopCount = 0},
+                        {.name = "wave", .start = 49, .count = 16, .time = 1000}});
+}
+
+}  // namespace
+
+MapCharacter::MapCharacter(Engine& engine, const SheetRef& nodeSheet)
+    : Sprite(engine, characterSequences(nodeSheet)) {
+  id = "character";
+  isVisible = false;
+}
+
+void MapCharacter::appear() {
+  popUp();
+  waveAfter(4000, 6000);
+}
+
+void MapCharacter::comeBack() {
+  isVisible = true;
+  popUpTimer_ = scope().after(popUpDelay, [this] { popUp(); });
+  waveAfter(5000, 10000);
+}
+
+// Nothing may start another run now: the end of this one opens the level.
+void MapCharacter::enterLevel(Action onGone) {
+  waveTimer_.cancel();
+  popUpTimer_.cancel();
+  play("start", [this, onGone = std::move(onGone)] {
+    isVisible = false;
+    scope().after(pauseAfterDive, onGone);
+  });
+}
+
+void MapCharacter::popUp() {
+  isVisible = true;
+  play("new", [this] { play("still"); });
+}
+
+void MapCharacter::waveAfter(int soonest, int latest) {
+  waveTimer_.cancel();
+  waveTimer_ =
+      scope().after(engine().cosmeticRandom().between(soonest, latest), [this] { playWave(); });
+}
+
+void MapCharacter::playWave() {
+  play("wave", [this] {
+    play("still");
+    waveAfter(5000, 10000);
+  });
+}
+
+}  // namespace zubbly

@@ -1,0 +1,23 @@
+// The decorations of a world's map, as far as the player has cleaned it.
+#pragma once
+
+#include "catalogue/world_layout.h"
+#include "engine/group.h"
+
+namespace zubbly {
+
+class MapScenery : public Group {
+ public:
+  MapScenery(Engine& engine, const WorldLayout& layout, int levelReached);
+
+ private:
+  Shape& place(const SceneryPicture& picture);
+  void animate(Shape& decoration, Behaviour behaviour);
+  void replayNowAndThen(Sprite& sprite, int soonest, int latest);
+  void hideWhenEnded(Sprite& sprite);
+  void runLift(Shape& lift);
+  void addWindmill(Vec2 hub);
+  void spinWindmill(Image& blades);
+};
+
+}  // namespace zubbly
