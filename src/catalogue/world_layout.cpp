@@ -141,7 +141,8 @@ void checkNodes(const WorldLayout& layout) {
   require(!layout.levels.empty() && layout.levels.size() <= mostNodes, "a world has 1 to 30 nodes");
   int place = 0;
   for (const LevelNode& node : layout.levels) {
-    require(node.id == ++place, fmt::format("node {0} must have the id {0}", place));
+    ++place;
+    require(node.id == place, fmt::format("node {0} must have the id {0}", place));
     require(node.position.y < 0 && node.position.y > -layout.height(),
             fmt::format("node {} lies off the tiles", place));
   }

@@ -98,7 +98,7 @@ void InfoPanel::buildPowerupRow() {
     auto& buy = addBuyButton(slot, {0, 44}, offer.cost, [this, &offer] {
       if (buyPowerup(offer)) buildPowerupRow();
     });
-    buy.id = std::to_string(static_cast<int>(offer.powerup));
+    buy.id = fmt::format("buy{}", static_cast<int>(offer.powerup));
   }
 }
 

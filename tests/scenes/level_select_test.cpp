@@ -1,0 +1,168 @@
+#include <gmock/gmock.h>
+
+#include "panels/info_panel.h"
+#include "scenes/level_select/map_progress.h"
+#include "scenes/routes.h"
+#include "support/test_game.h"
+
+namespace zubbly {
+namespace {
+
+using testing::ElementsAre;
+
+MapProgress progressOf(std::initializer_list<int> scores) {
+  std::vector<LevelScoreRow> rows;
+  for (int score : scores) rows.push_back({.score = score, .stars = score / 100});
+  rows.resize(levelsPerWorld);
+  return MapProgress(rows);
+}
+
+TEST(MapProgressRules, ANodeOpensAfterAScoredOneAndTheHeroStandsBeforeTheFirstLock) {
+  using enum NodeState;
+  const MapProgress gapped = progressOf({300, 0, 50});
+  std::vector<NodeState> states;
+  for (int level = 1; level <= 5; ++level) states.push_back(gapped.nodeState(level));
+  EXPECT_THAT(states, ElementsAre(ThreeStars, Open, OneStar, Open, Locked));
+  EXPECT_EQ(gapped.levelReached(), 3);
+  EXPECT_EQ(gapped.characterNode(30), 4);
+  EXPECT_EQ(progressOf({0, 100}).characterNode(30), 1);
+  EXPECT_EQ(progressOf({100, 100, 100}).characterNode(3), 3);
+}
+
+TEST(MapProgressRules, AFriendIsMarkedOnTheirFurthestLevelPastTheFirst) {
+  const std::vector<FriendScores> friends{{"Early", "", "a", {{10, 4, 1}}},
+                                          {"Late", "", "b", {{20, 2, 1}, {30, 4, 1}, {40, 9, 3}}},
+                                          {"Beginner", "", "c", {{50, 1, 1}}}};
+  EXPECT_EQ(friendMarker(friends, 1, 4), (FriendScoreRow{"Late", "", "b", 30}));
+  for (int level : {1, 2, 9}) EXPECT_FALSE(friendMarker(friends, 1, level)) << level;
+}
+
+TEST(ObjectiveText, NamesTheFirstSpecialAlienOfATargetsLevel) {
+  LevelRecord record{.gameMode = GameMode::Targets, .level = {1, 3}};
+  EXPECT_EQ(objectiveText(record), "Reach the target\namount of aliens!");
+  record.level[{0, 2}] = CellCode::BossSlot;
+  EXPECT_EQ(objectiveText(record), "Alien Boss!");
+  record.level[{0, 1}] = CellCode::TutorialFatAlien;
+  EXPECT_EQ(objectiveText(record), "Fat Alien!");
+}
+
+class WorldMapScene : public testing::Test {
+ protected:
+  void enter(WorldMapParams params) {
+    game.services.enterWorld(params.world);
+    gotoLevelSelect(game.game.context, params, slideDeeper);
+    game.wait(1500);
+  }
+  void press(std::string_view what) {
+    game.tapOn(what);
+    game.wait(1100);
+  }
+  void back() {
+    game.back();
+    game.wait(500);
+  }
+  void winUpTo(int world, int level) {
+    for (int id = 1; id <= level; ++id) game.services.database.saveLevelScore(world, {id, 5000, 2});
+  }
+  int count(std::string_view framePrefix) const {
+    return static_cast<int>(std::ranges::count_if(
+        survey(game.engine.stage()),
+        [&](const auto& seen) { return seen.appearance.frame.starts_with(framePrefix); }));
+  }
+  const std::string& scene() const { return game.engine.scenes().currentName(); }
+
+  TestDevice device;
+  TestGame game{device};
+  Panels& panels = game.game.panels;
+};
+
+TEST_F(WorldMapScene, AnOpenNodeLeadsThroughItsPanelIntoTheLevel) {
+  gotoLevelSelect(game.game.context, {.world = 1}, slideDeeper);
+  game.wait(300);
+  game.tapOn("node1");  // during the slide, which must not leave the map dead
+  game.wait(1500);
+  press("node2");
+  EXPECT_FALSE(panels.infoPanelOpen());
+
+  press("node1");
+  EXPECT_TRUE(game.sees("Level 1"));
+  press("play");
+  EXPECT_EQ(scene(), "scenes.game");
+}
+
+TEST_F(WorldMapScene, TheBackKeyClosesOneLayerAtATime) {
+  enter({.world = 1, .showLevelInfo = true, .showLevelId = 0});
+  press("buy2");  // Megamind, for exactly the 40 coins of a new player
+  EXPECT_EQ(game.services.powerups.powerInventory(Powerup::Megamind), 2);
+  back();
+  press("buy2");
+  press("popupOk");
+  ASSERT_TRUE(panels.coinStoreOpen());
+
+  game.back();
+  back();  // while the store slides out
+  EXPECT_FALSE(panels.coinStoreOpen());
+  EXPECT_TRUE(panels.infoPanelOpen());
+  back();
+  press("heartPlus");
+  press("btn_close0001");
+  EXPECT_EQ(scene(), "scenes.levelSelect");
+  back();
+  EXPECT_EQ(scene(), "scenes.menu");
+}
+
+TEST_F(WorldMapScene, PastTheLastLevelOnlyWorldsOneAndThreeMoveOn) {
+  for (const auto& [from, last, to] : {std::tuple{1, 30, 3}, {3, 30, 5}, {5, 30, 5}, {2, 20, 2}}) {
+    enter({.world = from, .showLevelInfo = true, .showLevelId = last});
+    EXPECT_EQ(game.services.player.currentWorld, to);
+    EXPECT_TRUE(game.sees("images/worlds/world" + std::to_string(to) + "/f1.png"));
+    EXPECT_FALSE(panels.infoPanelOpen());
+    EXPECT_EQ(std::ranges::count(game.takeEvents("sound"), "unlockWorld"), from != to ? 1 : 0);
+  }
+}
+
+TEST_F(WorldMapScene, PlayingWithoutHeartsBringsOneGiftAndThenTheLivesStore) {
+  for (int i = 0; i < maxHearts; ++i) game.services.hearts.minusHeart();
+  enter({.world = 1, .showLevelInfo = true});
+  press("play");
+  EXPECT_TRUE(game.sees("Oh uh..."));
+  back();
+  ASSERT_TRUE(game.waitUntil([&] { return panels.livesStoreOpen() && !panels.panelBusy(); }));
+
+  back();
+  press("node1");
+  press("play");
+  EXPECT_TRUE(panels.livesStoreOpen());
+  EXPECT_EQ(game.services.database.loadShopInfo()->coins, 100);
+  EXPECT_EQ(scene(), "scenes.levelSelect");
+}
+
+TEST_F(WorldMapScene, WinningCleansTheMessAwayAndLeavesRainbows) {
+  winUpTo(5, 5);
+  enter({.world = 5});
+  const int mess = count("alien_");
+  EXPECT_EQ(count("rainbow"), 0);
+  winUpTo(5, 6);
+  enter({.world = 5});
+  EXPECT_EQ(count("alien_"), mess - 2);
+  EXPECT_EQ(count("rainbow"), 1);
+  EXPECT_EQ(count("sparkles"), 1);
+}
+
+TEST_F(WorldMapScene, TheMapOpensOnTheHeroAndAFlingGlidesNoFurtherThanItsEnd) {
+  winUpTo(1, 14);
+  enter({.world = 1});
+  EXPECT_NEAR(game.find("character")->bounds.centre().y, 284, 1);
+
+  for (int fling = 0; fling < 2; ++fling) {
+    game.down({4, 480});
+    game.move({4, 400});
+    game.move({4, 320});
+    game.up({4, 320});
+    game.wait(2000);
+  }
+  EXPECT_FLOAT_EQ(game.find("images/worlds/world1/f1.png")->bounds.bottom(), 569);
+}
+
+}  // namespace
+}  // namespace zubbly
