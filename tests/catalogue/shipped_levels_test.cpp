@@ -1,0 +1,132 @@
+// What has to stay true of the levels in assets/levels, beyond what the loader refuses.
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <map>
+#include <regex>
+#include <set>
+
+#include "catalogue/level_loader.h"
+
+namespace zubbly {
+namespace {
+
+const std::map<int, int> levelsInWorld{{1, 30}, {2, 20}, {3, 30}, {4, 20},
+                                       {5, 30}, {6, 20}, {8, 20}};
+
+void forEachLevel(const std::function<void(const std::string& name, const LevelRecord&)>& check) {
+  for (const auto& [world, count] : levelsInWorld) {
+    for (int level = 1; level <= count; ++level) {
+      const std::string name = fmt::format("world {} level {}", world, level);
+      SCOPED_TRACE(name);
+      check(name, loadLevelRecord(ZUBBLY_RESOURCES, world, level, 320, 568));
+    }
+  }
+}
+
+std::vector<Cell> cellsOf(const LevelRecord& record) {
+  std::vector<Cell> cells;
+  for (int index = 0; index < record.level.size(); ++index) {
+    cells.push_back(record.level.cellAt(index));
+  }
+  return cells;
+}
+
+std::string describe(Cell cell) {
+  return fmt::format("row {}, column {}", cell.row + 1, cell.col + 1);
+}
+
+// Whether an alien can ever fall through the cell: these three never leave theirs.
+bool isOpen(const LevelRecord& record, Cell cell) {
+  const CellCode* code = record.level.find(cell);
+  return code && *code != CellCode::Hole && *code != CellCode::BossSlot &&
+         *code != CellCode::GhostAlien;
+}
+
+bool isOpenAbove(const LevelRecord& record, Cell cell) {
+  return isOpen(record, cell + step::upLeft) || isOpen(record, cell + step::up) ||
+         isOpen(record, cell + step::upRight);
+}
+
+bool isOpenBelow(const LevelRecord& record, Cell cell) {
+  return isOpen(record, cell + step::downLeft) || isOpen(record, cell + step::down) ||
+         isOpen(record, cell + step::downRight);
+}
+
+// A plain rectangle is told from another by its crates.
+std::string outlineOf(const LevelRecord& record) {
+  const CellCode mark = record.holds(CellCode::Hole) ? CellCode::Hole : CellCode::Crate;
+  std::string outline = fmt::format("{} wide, {}: ", record.level.cols(), static_cast<int>(mark));
+  for (const CellCode code : record.level) outline += code == mark ? '#' : '.';
+  return outline;
+}
+
+// The numbers that a text about this level has reason to name.
+std::set<int> figuresOf(const LevelRecord& record) {
+  constexpr int shortestPath = 3;
+  std::set<int> figures;
+  if (record.gameMode == GameMode::Points) figures.insert(record.levelScores[0]);
+  if (record.gameMode == GameMode::Rescue) figures.insert(record.gameModeParams.targetSaved);
+  for (const LevelTarget& target : record.gameModeParams.targets) {
+    figures.insert(target.tile == TileType::Boss ? record.bossAlienAmount : target.target);
+  }
+  if (record.levelTime > 0) figures.insert(record.levelTime / 1000);
+  if (record.holds(CellCode::ShieldAlien)) figures.insert(record.sheildAlienAmount);
+  if (record.tutorial) figures.insert({shortestPath, record.comboThreshold[0]});
+  return figures;
+}
+
+TEST(ShippedLevels, EachWorldEndsAtItsLastLevel) {
+  for (const auto& [world, count] : levelsInWorld) {
+    EXPECT_THROW(loadLevelRecord(ZUBBLY_RESOURCES, world, count + 1, 320, 568), LevelError);
+  }
+}
+
+TEST(ShippedLevels, NoTwoBoardsHaveOneOutline) {
+  std::map<std::string, std::string> owners;
+  forEachLevel([&](const std::string& name, const LevelRecord& record) {
+    EXPECT_EQ(owners.try_emplace(outlineOf(record), name).first->second, name);
+  });
+}
+
+TEST(ShippedLevels, TextsNameTheLevelsOwnNumbers) {
+  const std::regex number("[0-9]+");
+  forEachLevel([&](const std::string&, const LevelRecord& record) {
+    std::string texts = record.specialObjective;
+    for (const std::string& message : record.tutorialMessages) texts += "\n" + message;
+    for (std::sregex_iterator found(texts.begin(), texts.end(), number), end; found != end;
+         ++found) {
+      EXPECT_THAT(figuresOf(record), testing::Contains(std::stoi(found->str()))) << texts;
+    }
+  });
+}
+
+TEST(ShippedLevels, AliensRefillEveryCellButNeverABossSlot) {
+  forEachLevel([](const std::string&, const LevelRecord& record) {
+    // A boss with one slot never leaves it empty.
+    const bool bossJumps = record.count(CellCode::BossSlot) > 1;
+    for (const Cell cell : cellsOf(record)) {
+      if (isOpen(record, cell)) {
+        EXPECT_TRUE(cell.row == 0 || isOpenAbove(record, cell)) << describe(cell);
+      } else if (bossJumps && record.level[cell] == CellCode::BossSlot) {
+        // A refill on its way down from the top row would take the slot over too.
+        const bool isOverARefill = cell.row == 0 && isOpen(record, cell + step::down);
+        EXPECT_FALSE(isOpenAbove(record, cell) || isOverARefill) << describe(cell);
+      }
+    }
+  });
+}
+
+TEST(ShippedLevels, MiniMonstersReachTheBottomRowFromEveryCell) {
+  forEachLevel([](const std::string&, const LevelRecord& record) {
+    if (record.gameMode != GameMode::Rescue) return;
+    for (const Cell cell : cellsOf(record)) {
+      if (!isOpen(record, cell) || cell.row == record.level.rows() - 1) continue;
+      EXPECT_TRUE(isOpenBelow(record, cell)) << describe(cell);
+    }
+  });
+}
+
+}  // namespace
+}  // namespace zubbly
