@@ -79,8 +79,10 @@ void drawBoardBackdrop(Group& layer, const LevelRecord& level, int world) {
   const SheetRef sheet = layer.engine().resources().sheet(
       fmt::format("images.game.tileSheet{}", tileSheetNumber(world)),
       SheetLoadMode::SuffixDescriptor);
-  drawBacking(layer.add<Group>(), level, sheet);
+  auto& gridBacking = layer.add<Group>();
   auto& gridBorder = layer.add<Group>();
+  gridBacking.takesTouches = gridBorder.takesTouches = false;
+  drawBacking(gridBacking, level, sheet);
   for (int row = -1; row <= level.level.rows(); ++row) {
     for (int col = -1; col <= level.level.cols(); ++col) {
       drawBorderCell(gridBorder, level, sheet, {row, col});

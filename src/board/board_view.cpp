@@ -23,6 +23,7 @@ BoardView::BoardView(Group& group, const GameState& state, SequencesRef sequence
       sequences_(std::move(sequences)),
       sprites_(state.board.rows(), state.board.cols()),
       floorSprites_(state.board.floorTiles.rows(), state.board.floorTiles.cols()) {
+  boardGroup.takesTouches = false;
   boardGroup.moveTo({state.levelRecord.gridX, state.levelRecord.gridY});
   for (const Tile& tile : state.board.boardTiles) {
     sprites_[tile.cell] = &pieceLayer.add<Sprite>(sequences_);

@@ -62,7 +62,7 @@ void Group::draw(Canvas& canvas, const Transform& toScreen, float opacity) const
 
 // A hidden group hides its children from the finger too, unless the group is hit-testable.
 void Group::collectHits(Vec2 point, bool showing, std::vector<DisplayObject*>& hits) {
-  if (!showing && !isHitTestable) return;
+  if (!takesTouches || (!showing && !isHitTestable)) return;
   for (auto each = children_.rbegin(); each != children_.rend(); ++each) {
     DisplayObject& child = **each;
     if (const auto local = child.transform().undo(point)) {

@@ -14,6 +14,9 @@ class Group : public DisplayObject {
   using DisplayObject::DisplayObject;
   ~Group() override;
 
+  // Off for a large group in which nothing listens: the finger need not search it.
+  bool takesTouches = true;
+
   // Makes T(engine, arguments...) in front of the other children.
   template <typename T, typename... Arguments>
   T& add(Arguments&&... arguments) {
