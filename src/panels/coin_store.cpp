@@ -13,7 +13,7 @@ namespace {
 
 constexpr float headerHeight = 76;
 constexpr float listMargin = 8;
-constexpr float widestRowPitch = 84;
+constexpr float widestRowPitch = 75;  // keeps the list clear of the meadow on the back
 constexpr Colour priceColour = Colour::rgb(92, 52, 20);
 
 EventParameters withPack(EventParameters attributes, const CoinPack& pack) {

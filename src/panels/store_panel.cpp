@@ -82,14 +82,14 @@ Button& StorePanel::addButton(Group& parent, Vec2 position, std::string_view fra
   return button;
 }
 
-Button& StorePanel::addBuyButton(Group& parent, Vec2 position, int price, Action onRelease) {
+Button& StorePanel::addBuyButton(Group& parent, Vec2 position, int price, Action onRelease, float priceSize) {
   constexpr float faceY = -2;
   constexpr float coinScale = 0.55f;
   constexpr float gap = 2;
   Button& button = addButton(parent, position, "btn_buy", std::move(onRelease));
   auto& coin = button.add<FrameImage>(sheet_, "coin_noglow");
   coin.setScale(coinScale);
-  auto& cost = button.add<BitmapText>("bubbleBitmapBrown", std::to_string(price), 24);
+  auto& cost = button.add<BitmapText>("bubbleBitmapBrown", std::to_string(price), priceSize);
   coin.moveTo({-(cost.width + gap) / 2, faceY});
   cost.moveTo({(coin.width * coinScale + gap) / 2, faceY});
   return button;

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/engine.h"
+#include "engine/survey.h"
 #include "platform/sandbox/sandbox.h"
 #include "platform/sandbox/scratch_folder.h"
 #include "platform/sandbox/virtual_host.h"
@@ -31,7 +32,7 @@ class ServicesTest : public ::testing::Test {
     const Folders folders{folder.path(), folder.path(), folder.path()};
     engine.emplace(Host{device, folders, console, clock, graphics, journal},
                    EngineConfig{.systemFont = bubbleBold});
-    sandbox.emplace(*engine);
+    sandbox.emplace(*engine, real, settings);
     services.emplace(*engine, sandbox->platform());
     engine->sendSystemEvent(SystemEvent::Start);
   }
@@ -52,12 +53,31 @@ class ServicesTest : public ::testing::Test {
     return names;
   }
 
+  // The texts of the alert on the screen, joined; empty when there is none.
+  std::string alertText() const {
+    std::string joined;
+    for (const SeenObject& seen : survey(engine->stage())) joined += seen.appearance.text.value_or("");
+    return joined;
+  }
+
+  void choose(const std::string& button) {
+    for (const SeenObject& seen : survey(engine->stage())) {
+      if (seen.appearance.text != button) continue;
+      engine->input().press(seen.bounds.centre());
+      return engine->input().release(seen.bounds.centre());
+    }
+    ADD_FAILURE() << "no button " << button << " in: " << alertText();
+  }
+
   ScratchFolder folder;
   DeviceInfo device;
   RecordingConsole console;
   VirtualClock clock{startTime};
   BlindGraphics graphics;
   Journal journal;
+  Settings settings = buildSettings();
+  MemoryCredentials keychain;
+  RealLayers real{.credentials = &keychain};
   std::optional<Engine> engine;
   std::optional<Sandbox> sandbox;
   std::optional<Services> services;

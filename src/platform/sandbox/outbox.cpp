@@ -28,7 +28,7 @@ void Outbox::confirm(const std::string& title, const std::string& preview, const
                      std::function<void(bool confirmed)> onAnswer) {
   engine_.alerts().show(
       {.title = title,
-       .message = preview + "\n\nThis is a local stand-in. Nothing leaves this computer.",
+       .message = preview + "\n\nThis is a local stand-in.\nNo real account is used.",
        .buttons = {"Cancel", verb},
        .onChoice = scope_.guard([onAnswer](int button) { onAnswer(button == 1); })});
 }

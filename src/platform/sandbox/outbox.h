@@ -19,7 +19,7 @@ class Outbox {
   bool add(const nlohmann::json& item);
   nlohmann::json items() const;
 
-  // Shows the player what would be sent, and that it stays on this computer.
+  // Shows the player what would be sent, and that it is only a stand-in.
   void confirm(const std::string& title, const std::string& preview, const std::string& verb,
                std::function<void(bool confirmed)> onAnswer);
   // The same, and adds the item if the player agrees.

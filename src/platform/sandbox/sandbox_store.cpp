@@ -64,7 +64,7 @@ void SandboxStore::purchase(const std::string& productId) {
   const auto& [title, price] = listing->second;
   engine_.alerts().show(
       {.title = "Test Store",
-       .message = fmt::format("Buy {} for {}?\n\nThis is a local stand-in. No money is charged.",
+       .message = fmt::format("Buy {} for {}?\n\nThis is a local stand-in.\nNo money is charged.",
                               title, price.value_or("free")),
        .buttons = {"Cancel", "Buy"},
        .onChoice = scope_.guard(onChoice)});
