@@ -82,7 +82,8 @@ Button& StorePanel::addButton(Group& parent, Vec2 position, std::string_view fra
   return button;
 }
 
-Button& StorePanel::addBuyButton(Group& parent, Vec2 position, int price, Action onRelease, float priceSize) {
+Button& StorePanel::addBuyButton(Group& parent, Vec2 position, int price, Action onRelease,
+                                 float priceSize) {
   constexpr float faceY = -2;
   constexpr float coinScale = 0.55f;
   constexpr float gap = 2;

@@ -36,7 +36,8 @@ class StorePanel : public SlidingPanel {
   // Takes no press while any panel slides. The atlas's next frame is the pressed look.
   Button& addButton(Group& parent, Vec2 position, std::string_view frame, Action onRelease);
   // With a coin and the price on it.
-  Button& addBuyButton(Group& parent, Vec2 position, int price, Action onRelease, float priceSize = 24);
+  Button& addBuyButton(Group& parent, Vec2 position, int price, Action onRelease,
+                       float priceSize = 24);
 
   // Answers a press of a buy button: a player who cannot pay is offered coins.
   bool affords(int price);

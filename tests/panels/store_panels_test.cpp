@@ -66,7 +66,8 @@ TEST_F(StorePanelsTest, NoTouchGetsPastAStoreEvenOnATallScreen) {
   int leaked = 0;
   game->engine.input().onScreenTouch.listen(game->engine.overlayLayer().scope(),
                                             [&](const Touch&) { return ++leaked > 0; });
-  for (const auto show : {&Panels::showCoinStore, &Panels::showLivesStore, &Panels::showShopStore}) {
+  for (const auto show :
+       {&Panels::showCoinStore, &Panels::showLivesStore, &Panels::showShopStore}) {
     (panels().*show)(options(-12));
     settle();
     game->tap({2, 2});

@@ -56,7 +56,8 @@ class ServicesTest : public ::testing::Test {
   // The texts of the alert on the screen, joined; empty when there is none.
   std::string alertText() const {
     std::string joined;
-    for (const SeenObject& seen : survey(engine->stage())) joined += seen.appearance.text.value_or("");
+    for (const SeenObject& seen : survey(engine->stage()))
+      joined += seen.appearance.text.value_or("");
     return joined;
   }
 

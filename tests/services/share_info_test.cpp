@@ -74,7 +74,11 @@ TEST_F(ShareInfoTest, TheClientsPostMessageLinkAndBanner) {
 
   const std::string banner = folder.path() / "FBbanner.jpg";
   const nlohmann::json expected{
-      {{"service", "facebook"}, {"path", "me/photos"}, {"message", "Beat me!"}, {"url", link}, {"image", banner}},
+      {{"service", "facebook"},
+       {"path", "me/photos"},
+       {"message", "Beat me!"},
+       {"url", link},
+       {"image", banner}},
       {{"service", "twitter"}, {"message", "Beat me! " + link}, {"image", banner}}};
   EXPECT_EQ(sandbox->outbox.items(), expected);
   EXPECT_THAT(outcomes, ElementsAre(true, true));

@@ -13,7 +13,8 @@ class FriendPictureTest : public testing::Test {
  protected:
   FriendPicture& show(const std::string& address, const std::string& playerId) {
     return game.engine.overlayLayer().addAt<FriendPicture>(
-        {100, 100}, game.services.pictures, FriendScoreRow{.image = address, .playerId = playerId}, 34);
+        {100, 100}, game.services.pictures, FriendScoreRow{.image = address, .playerId = playerId},
+        34);
   }
 
   TestDevice device;
