@@ -35,7 +35,7 @@ class Web {
 
   // Answers once, from a later `poll`.
   virtual void send(WebRequest request, ReplyHandler onReply) = 0;
-  // Moves the transfers on and delivers the finished ones. Called once a frame.
+  // Delivers the replies that have come. Called once a frame.
   virtual void poll() = 0;
 };
 

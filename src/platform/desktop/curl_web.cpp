@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <map>
+#include <mutex>
+#include <thread>
 #include <utility>
 
 namespace zubbly {
 namespace {
 
 constexpr long maxRedirects = 5;
+constexpr int longestSleepMillis = 60'000;
 constexpr const char* webProtocols = "http,https";
 
 template <auto release>
@@ -67,14 +70,52 @@ bool breaksLine(const std::string& header) {
   return header.find_first_of("\r\n") != std::string::npos;
 }
 
+// Hands transfers from one thread to the other.
+class TransferQueue {
+ public:
+  void push(std::unique_ptr<Transfer> transfer) {
+    const std::lock_guard lock(mutex_);
+    transfers_.push_back(std::move(transfer));
+  }
+
+  std::vector<std::unique_ptr<Transfer>> takeAll() {
+    const std::lock_guard lock(mutex_);
+    return std::exchange(transfers_, {});
+  }
+
+ private:
+  std::mutex mutex_;
+  std::vector<std::unique_ptr<Transfer>> transfers_;
+};
+
+// The transfers run on a thread of their own, for a TLS handshake alone takes longer than a frame.
 class CurlWeb final : public Web {
  public:
-  ~CurlWeb() override {
+  void send(WebRequest request, ReplyHandler onReply) override {
+    waiting_.push(std::make_unique<Transfer>(std::move(request), std::move(onReply)));
+    curl_multi_wakeup(multi_.get());
+  }
+
+  void poll() override {
+    for (const auto& transfer : finished_.takeAll()) transfer->onReply(transfer->reply);
+  }
+
+ private:
+  void work(const std::stop_token& stop) {
+    const std::stop_callback wake(stop, [this] { curl_multi_wakeup(multi_.get()); });
+    while (!stop.stop_requested()) {
+      for (auto& transfer : waiting_.takeAll()) begin(std::move(transfer));
+      int count = 0;
+      curl_multi_perform(multi_.get(), &count);
+      while (const CURLMsg* message = curl_multi_info_read(multi_.get(), &count)) {
+        if (message->msg == CURLMSG_DONE) finish(message->easy_handle, message->data.result);
+      }
+      curl_multi_poll(multi_.get(), nullptr, 0, longestSleepMillis, nullptr);
+    }
     for (const auto& [easy, transfer] : running_) curl_multi_remove_handle(multi_.get(), easy);
   }
 
-  void send(WebRequest request, ReplyHandler onReply) override {
-    auto transfer = std::make_unique<Transfer>(std::move(request), std::move(onReply));
+  void begin(std::unique_ptr<Transfer> transfer) {
     CURL* easy = transfer->easy.get();
     if (easy && std::ranges::none_of(transfer->request.headers, breaksLine)) {
       configure(*transfer);
@@ -84,22 +125,7 @@ class CurlWeb final : public Web {
       }
     }
     transfer->reply.error = "The request could not be sent";
-    finished_.push_back(std::move(transfer));
-  }
-
-  void poll() override {
-    if (!running_.empty()) advance();
-    // A handler may send the next request.
-    for (const auto& transfer : std::exchange(finished_, {})) transfer->onReply(transfer->reply);
-  }
-
- private:
-  void advance() {
-    int count = 0;
-    curl_multi_perform(multi_.get(), &count);
-    while (const CURLMsg* message = curl_multi_info_read(multi_.get(), &count)) {
-      if (message->msg == CURLMSG_DONE) finish(message->easy_handle, message->data.result);
-    }
+    finished_.push(std::move(transfer));
   }
 
   void finish(CURL* easy, CURLcode result) {
@@ -109,12 +135,14 @@ class CurlWeb final : public Web {
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     transfer->reply.status = static_cast<int>(status);
     if (result != CURLE_OK) transfer->reply = {.error = curl_easy_strerror(result)};
-    finished_.push_back(std::move(transfer));
+    finished_.push(std::move(transfer));
   }
 
   std::unique_ptr<CURLM, Releaser<curl_multi_cleanup>> multi_{curl_multi_init()};
-  std::map<CURL*, std::unique_ptr<Transfer>> running_;
-  std::vector<std::unique_ptr<Transfer>> finished_;
+  TransferQueue waiting_;
+  std::map<CURL*, std::unique_ptr<Transfer>> running_;  // the worker's alone
+  TransferQueue finished_;
+  std::jthread worker_{[this](const std::stop_token& stop) { work(stop); }};
 };
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Web requests through libcurl's multi interface, on the game's own thread.
+// Web requests through libcurl.
 #pragma once
 
 #include <memory>

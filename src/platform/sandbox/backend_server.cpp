@@ -38,7 +38,7 @@ BackendServer::Record recordOf(const TestAccount& account, const std::string& gr
   json scores = json::array();
   for (int world = 1; world <= worldsPlayed; ++world) {
     for (int level = 1; level <= account.levelsWon; ++level) {
-      const int middling = 4000 + 400 * level + 500 * world;
+      const int middling = 6000 + 600 * level + 700 * world;
       const int wobble = (level * account.levelsWon + world) % 7 * 5;
       const int score = middling * (account.skill + wobble) / 100 / 50 * 50;
       scores.push_back({{"score", score}, {"level", level}, {"world", world}});
