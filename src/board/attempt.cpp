@@ -79,6 +79,7 @@ void Attempt::endLevel() {
   input_.dropPath();
   colourRefresh_.stop();
   const bool won = isGoalMet(state_.levelRecord, state_.progress);
+  host_.stopPlay(won);
   if (won && bonus_.spendBonusMoves()) return;
   host_.endLevel(won);
 }

@@ -19,7 +19,6 @@ namespace {
 constexpr float screenMargin = 45;
 constexpr int bonusFactor = 3;
 constexpr int cannibalFactor = 2;
-constexpr int percentPerBossLife = 20;
 
 // The blast's picture points to the right.
 float blastRotation(Cell fromOrigin) {

@@ -6,10 +6,14 @@
 
 namespace zubbly {
 
+inline constexpr int percentPerBossLife = 20;
+
 class BoardHost {
  public:
   virtual ~BoardHost() = default;
 
+  // The moment that the level is won or lost.
+  virtual void stopPlay(bool /*won*/) {}
   // Once per ending, after the bonus of a won level. Play is already frozen.
   virtual void endLevel(bool won) = 0;
 
@@ -18,7 +22,7 @@ class BoardHost {
   virtual void showMoves() {}
   // A target, the rescued mini monsters or the floor counters have changed.
   virtual void showObjectives() {}
-  // Comes when the blast lands; `percent` is 20 for every life left.
+  // Comes when the blast lands.
   virtual void showBossHealth(int /*percent*/) {}
   // A crate has added to the stock.
   virtual void showPowerupStock() {}

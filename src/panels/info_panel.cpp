@@ -6,9 +6,8 @@
 #include "engine/engine.h"
 #include "engine/scroll_view.h"
 #include "engine/text.h"
-#include "engine/utf8.h"
 #include "services/services.h"
-#include "ui/friend_picture.h"
+#include "ui/friends_strip.h"
 
 namespace zubbly {
 namespace {
@@ -24,7 +23,6 @@ constexpr float stripMargin = 8;
 constexpr float stripPadding = 20;
 constexpr int friendsPerScreen = 4;
 constexpr int nameLength = 10;
-constexpr float pictureSide = 34;
 
 }  // namespace
 
@@ -109,43 +107,18 @@ void InfoPanel::addFriendsStrip(const Rect& strip, const std::vector<FriendScore
   int rank = 0;
   for (const FriendScoreRow& row : rows) {
     const float x = stripMargin + (static_cast<float>(++rank) - 0.5f) * slotWidth;
-    addFriend(view.content().addAt<Group>({x, 24}), row, rank);
+    addFriendScore(view.content().addAt<Group>({x, 24}), services_, row, rank, nameLength);
   }
-}
-
-void InfoPanel::addFriend(Group& slot, const FriendScoreRow& row, int rank) {
-  slot.add<Image>("images/levelSelect/fbPlace.png", Size{pictureSide, pictureSide});
-  slot.add<FriendPicture>(services_.pictures, row, pictureSide);
-  if (rank <= friendsPerScreen) {
-    slot.addAt<Image>({-pictureSide / 2, -pictureSide / 2 + 4},
-                      fmt::format("images/facebook/friendRank_000{}.png", rank), Size{19, 15});
-  }
-  std::string name = firstCharacters(row.name, nameLength);
-  if (name.empty() || name != row.name) name += "...";
-  slot.addAt<SystemText>({0, 24}, bubbleBold, name, 11, Colour::white(),
-                         TextLayout{.fitWidth = 72});
-  slot.addAt<BitmapText>({0, 36}, "bubbleBitmap2", std::to_string(row.score), 14);
 }
 
 void InfoPanel::addSocialPrompt(Vec2 centre, Action onLogin) {
-  constexpr const char* challenge = "Challenge your friends on Facebook!";
-  auto& button = content().addAt<Button>(centre, Release::Anywhere, PressLook::Shrink);
-  if (services_.playfab.sessionToken) {
-    button.id = "invite";
-    button.add<BitmapText>("bubbleBitmap2", fmt::format("{}\nTap here!", challenge), 18);
-    button.onRelease = [this] { services_.login.doFacebookInvite(); };
-    return;
+  if (!services_.playfab.sessionToken) {
+    return addLoginPrompt(content(), centre, services_, std::move(onLogin));
   }
-
-  content().addAt<BitmapText>(centre - Vec2{0, 18}, "bubbleBitmap2", challenge, 18);
-  button.id = "fb";
-  button.y += 12;
-  const auto& face = button.add<Image>("images/facebook/btn_login_facebook.png", Size{118, 40});
-  button.addAt<Image>({face.width / 2, 0}, "images/facebook/present.png", Size{32, 32});
-  button.onRelease = [this, onLogin = std::move(onLogin)] {
-    services_.audio.playSound("btnOpen");
-    onLogin();
-  };
+  auto& button = content().addAt<Button>(centre, Release::Anywhere, PressLook::Shrink);
+  button.id = "invite";
+  button.add<BitmapText>("bubbleBitmap2", fmt::format("{}\nTap here!", challengeText), 18);
+  button.onRelease = [this] { services_.login.doFacebookInvite(); };
 }
 
 }  // namespace zubbly

@@ -31,7 +31,6 @@ class InfoPanel final : public StorePanel {
   void addStars(float y, int earned);
   void buildPowerupRow();
   void addFriendsStrip(const Rect& strip, const std::vector<FriendScoreRow>& rows);
-  void addFriend(Group& slot, const FriendScoreRow& row, int rank);
   void addSocialPrompt(Vec2 centre, Action onLogin);
 
   Handle<Group> powerupRow_;

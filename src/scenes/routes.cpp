@@ -2,7 +2,9 @@
 
 #include "catalogue/level_loader.h"
 #include "engine/engine.h"
+#include "scenes/game/game_scene.h"
 #include "scenes/level_select/level_select_scene.h"
+#include "services/services.h"
 
 namespace zubbly {
 namespace {
@@ -39,8 +41,11 @@ bool gotoLevelSelect(SceneContext& context, WorldMapParams params, SceneTransiti
   return go<LevelSelectScene>(context, "scenes.levelSelect", transition, std::ref(context), params);
 }
 
-bool gotoGame(SceneContext& context, GameSceneParams, SceneTransition transition) {
-  return go<Scene>(context, "scenes.game", transition);
+bool gotoGame(SceneContext& context, GameSceneParams params, SceneTransition transition) {
+  const auto record =
+      loadPlayableLevel(context, context.services.player.currentWorld, params.level);
+  return record &&
+         go<GameScene>(context, "scenes.game", transition, std::ref(context), params, *record);
 }
 
 }  // namespace zubbly

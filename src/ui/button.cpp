@@ -50,12 +50,13 @@ Button::Button(Engine& engine, Release release, SequencesRef sequences, std::str
 }
 
 bool Button::follow(const Touch& touch) {
+  if (!pressed_ && touch.phase != TouchPhase::Began) return bounds().contains(touch.start);
   const auto willing = [this] { return enabled() && (!accepts || accepts()); };
   if (touch.phase == TouchPhase::Began && willing()) {
     engine().input().setFocus(*this);
     target_ = bounds();
     setPressed(true);
-  } else if (pressed_ && touch.lifted()) {
+  } else if (touch.lifted()) {
     setPressed(false);
     const bool inside = target_.contains(touch.position) || bounds().contains(touch.position);
     const bool counts =

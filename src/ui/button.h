@@ -18,8 +18,8 @@ struct ImagePair {
   Size size;
 };
 
-// A group, so labels can be added to it. It consumes every touch on it, and takes no press while
-// it, or a group round it, is not enabled.
+// A group, so labels can be added to it. It consumes every touch that begins on it, and takes no
+// press while it, or a group round it, is not enabled.
 class Button : public Group {
  public:
   // Empty: its face is whatever is added to it.

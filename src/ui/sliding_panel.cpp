@@ -17,7 +17,11 @@ SlidingPanel::SlidingPanel(Engine& engine, const SlidingPanelStyle& style)
 
 void SlidingPanel::slideIn(float restY, Action onRest, Slide slide) {
   if (dim_) dim_->fadeIn();
-  slide_ = scope().tween(slider_, {.y = restY}, slide.time, slide.easing, std::move(onRest));
+  const auto start = [=, this] {
+    slide_ = scope().tween(slider_, {.y = restY}, slide.time, slide.easing, onRest);
+  };
+  if (slide.delay <= 0) return start();
+  slide_ = scope().after(slide.delay, start);
 }
 
 void SlidingPanel::placeAt(float restY) {
@@ -30,8 +34,8 @@ void SlidingPanel::slideOut(Action onGone, Slide slide) {
   isEnabled = false;
   if (dim_) dim_->fadeOut();
   slide_.cancel();
-  slide_ = scope().tween(slider_, {.y = hiddenY_}, slide.time, slide.easing,
-                         [this, onGone = std::move(onGone)] {
+  slide_ = scope().tween(slider_, {.y = slide.throughFarEdge ? -hiddenY_ : hiddenY_}, slide.time,
+                         slide.easing, [this, onGone = std::move(onGone)] {
                            remove();
                            if (onGone) onGone();
                          });

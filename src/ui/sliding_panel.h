@@ -9,6 +9,8 @@ namespace zubbly {
 struct Slide {
   Millis time = 300;
   Easing easing = ease::inOutQuad;
+  Millis delay = 0;             // sliding in: a head start for the dim layer
+  bool throughFarEdge = false;  // sliding out: not the way it came
 };
 
 struct SlidingPanelStyle {

@@ -4,6 +4,7 @@
 
 #include "app/simulation.h"
 #include "engine/survey.h"
+#include "scenes/game/game_snapshot.h"
 
 namespace zubbly {
 namespace {
@@ -26,6 +27,32 @@ Json describe(const SeenObject& seen) {
   return object;
 }
 
+Json describe(const TileSnapshot& tile) {
+  return {{"type", tile.type},
+          {"frameId", nameOf(tile.frameId)},
+          {"lives", tile.lives},
+          {"isPopped", tile.isPopped},
+          {"floor", tile.floor},
+          {"lit", tile.lit},
+          {"x", rounded(tile.position.x)},
+          {"y", rounded(tile.position.y)}};
+}
+
+Json describe(const GameSnapshot& game) {
+  Json tiles = Json::array();
+  for (const TileSnapshot& tile : game.tiles) tiles.push_back(describe(tile));
+  return {{"score", game.score},
+          {"movesUsed", game.movesUsed},
+          {"turnsAllowed", game.turnsAllowed},
+          {"powerLevel", game.powerLevel},
+          {"levelOver", game.levelOver},
+          {"tutorialActive", game.tutorialActive},
+          {"rows", game.tiles.rows()},
+          {"cols", game.tiles.cols()},
+          {"ready", game.ready},
+          {"tiles", std::move(tiles)}};
+}
+
 }  // namespace
 
 Json dump(Simulation& simulation) {
@@ -39,6 +66,7 @@ Json dump(Simulation& simulation) {
   for (const auto& [kind, name] : simulation.journal.take()) {
     state["events"].push_back({{"kind", kind}, {"name", name}});
   }
+  if (const auto game = takeGameSnapshot(engine)) state["game"] = describe(*game);
   return state;
 }
 

@@ -1,0 +1,264 @@
+#include "scenes/game/objectives.h"
+
+#include <fmt/core.h>
+
+#include "board/board_host.h"
+#include "board/rules/goal_rules.h"
+#include "engine/engine.h"
+#include "engine/text.h"
+#include "scenes/game/hud_atlas.h"
+#include "scenes/game/hud_style.h"
+#include "scenes/game/rules/mission.h"
+
+namespace zubbly {
+namespace {
+
+constexpr float counterRise = 1;
+constexpr float twinBoxSpacing = 54;
+
+// Where the icons of one to five targets stand, from the left edge of their box.
+constexpr std::array<std::array<float, 5>, 5> iconOffsets{
+    {{4}, {4, 58}, {13, 53, 93}, {16, 46, 77, 107}, {13, 37, 61, 86, 110}}};
+constexpr float orderedStackSqueeze = 0.14f;
+
+FrameImage& addLoneBox(Group& group, const SheetRef& sheet, std::string_view frame) {
+  return group.addAt<FrameImage>({0.8f * group.engine().screen().width, 0}, sheet, frame);
+}
+
+FrameImage& addBoxFromCentre(Group& group, const SheetRef& sheet, std::string_view frame,
+                             float gap) {
+  auto& box = group.add<FrameImage>(sheet, frame);
+  box.x = group.engine().screen().centre().x + gap + box.width / 2;
+  return box;
+}
+
+// Returns the left one.
+FrameImage& addTwinBoxes(Group& group, const SheetRef& sheet) {
+  auto& first = addBoxFromCentre(group, sheet, "smallBox", 48);
+  group.addAt<FrameImage>({first.x + twinBoxSpacing, 0}, sheet, "smallBox");
+  return first;
+}
+
+float leftEdge(const Shape& box) {
+  return box.x - box.width / 2;
+}
+
+Text& addCounter(Group& group, float x, float room) {
+  auto& counter = group.addAt<BitmapText>({x, -counterRise}, "bubbleBitmapRed2", "", 20,
+                                          TextLayout{.fitWidth = room});
+  counter.id = "objectiveCount";
+  return counter;
+}
+
+void showCount(Text& counter, std::string text) {
+  if (text == counter.text()) return;
+  if (!counter.text().empty()) pulse(counter);
+  counter.setText(std::move(text));
+}
+
+void showCount(Text& counter, int count) {
+  showCount(counter, std::to_string(count));
+}
+
+class PointsObjective final : public Objectives {
+ public:
+  PointsObjective(Engine& engine, const SheetRef& sheet, const GameState& state)
+      : Objectives(engine, state) {
+    auto& box = addBoxFromCentre(*this, sheet, "pointsBar", 30);
+    auto& trough = addAt<FrameImage>({box.x + 3, 0}, sheet, "fill");
+    pointsBar_ = addAt<FrameImage>({leftEdge(trough), 0}, sheet, "bar");
+    pointsBar_->width = trough.width;
+    pointsBar_->anchor.x = 0;
+    pointsBar_->xScale = 0.01f;
+    box.toFront();
+    addAt<BitmapText>({box.x + box.width / 2 + 16, -1}, "bubbleBitmap",
+                      fmt::format("{}\npoints", state.levelRecord.levelScores[0]), 14,
+                      TextLayout{.lineSpacing = 0.8f, .fitWidth = 34});
+  }
+
+  void updateObjectives() override {
+    const float share = static_cast<float>(state_.progress.score) /
+                        static_cast<float>(state_.levelRecord.levelScores[0]);
+    growth_.cancel();
+    growth_ = scope().tween(pointsBar_, {.xScale = std::min(share, 1.0f)}, 200);
+  }
+
+ private:
+  Handle<Shape> pointsBar_;
+  Task growth_;
+};
+
+class RescueObjective final : public Objectives {
+ public:
+  RescueObjective(Engine& engine, const SheetRef& sheet, const GameState& state)
+      : Objectives(engine, state) {
+    auto& box = addLoneBox(*this, sheet, "smallBox");
+    addAt<FrameImage>({leftEdge(box), 0}, sheet, "mini");
+    counter_ = addCounter(*this, box.x + 4, 30);
+  }
+
+  void updateObjectives() override {
+    const int left = state_.levelRecord.gameModeParams.targetSaved - state_.progress.minisSaved;
+    showCount(*counter_, std::max(left, 0));
+  }
+
+ private:
+  Handle<Text> counter_;
+};
+
+class FloorObjective final : public Objectives {
+ public:
+  FloorObjective(Engine& engine, const SheetRef& sheet, const GameState& state)
+      : Objectives(engine, state) {
+    const FloorKinds kinds = floorKindsOf(state);
+    if (kinds == FloorKinds::Both) {
+      const float x = leftEdge(addTwinBoxes(*this, sheet));
+      addIce(sheet, x, 27);
+      addPuddles(sheet, x + twinBoxSpacing, 27);
+      return;
+    }
+    const float x = leftEdge(addLoneBox(*this, sheet, "bossBox"));
+    kinds == FloorKinds::OnlyIce ? addIce(sheet, x, 34) : addPuddles(sheet, x, 34);
+  }
+
+  void updateObjectives() override {
+    if (ice_) showCount(*ice_, state_.progress.iceCubesLeft);
+    if (puddles_) showCount(*puddles_, state_.progress.puddlesLeft);
+  }
+
+ private:
+  void addIce(const SheetRef& sheet, float x, float counterOffset) {
+    addAt<FrameImage>({x, 0}, sheet, "z_cube");
+    ice_ = addCounter(*this, x + counterOffset, 26);
+  }
+
+  void addPuddles(const SheetRef& sheet, float x, float counterOffset) {
+    addAt<FrameImage>({x, -2}, sheet, "z_water").setScale(1.2f);
+    puddles_ = addCounter(*this, x + counterOffset, 26);
+  }
+
+  Handle<Text> ice_;
+  Handle<Text> puddles_;
+};
+
+std::string_view iconOf(const LevelTarget& target) {
+  constexpr std::array colours{"green", "yellow", "red", "purple", "pink"};
+  switch (target.tile) {
+    case TileType::ColourAlien: return colours.at(static_cast<std::size_t>(target.frame) - 1);
+    case TileType::FatAlien: return "fat";
+    case TileType::ShieldAlien: return "shield";
+    case TileType::CannibalAlien: return "muncher";
+    default: return "boss";
+  }
+}
+
+// Every target counts at once, each beside its icon.
+class TargetsObjective final : public Objectives {
+ public:
+  TargetsObjective(Engine& engine, const SheetRef& sheet, const GameState& state)
+      : Objectives(engine, state) {
+    const auto& targets = state.progress.targets;
+    const Layout layout = addBoxes(sheet);
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+      const float x = layout.left + iconOffsets.at(targets.size() - 1)[i];
+      addAt<FrameImage>({x, layout.iconY}, sheet, iconOf(targets[i])).setScale(layout.iconScale);
+      counters_.emplace_back(addCounter(*this, x + layout.counter.x, layout.room));
+      counters_.back()->y += layout.counter.y;
+    }
+    for (const auto& counter : counters_) counter->toFront();
+    showBossHealth(state.levelRecord.bossAlienAmount * percentPerBossLife);
+  }
+
+  void updateObjectives() override {
+    for (std::size_t i = 0; i < counters_.size(); ++i) {
+      const LevelTarget& target = state_.progress.targets[i];
+      if (target.tile != TileType::Boss) showCount(*counters_[i], target.target - target.amount);
+    }
+  }
+
+  void showBossHealth(int percent) override {
+    for (std::size_t i = 0; i < counters_.size(); ++i) {
+      if (state_.progress.targets[i].tile != TileType::Boss) continue;
+      showCount(*counters_[i], fmt::format("{}%", percent));
+    }
+  }
+
+ private:
+  struct Layout {
+    float left = 0;
+    Vec2 counter;  // from its icon
+    float room = 0;
+    float iconScale = 1;
+    float iconY = 0;
+  };
+
+  // With four or five targets there is no room beside the icons, so the counters go beneath.
+  Layout addBoxes(const SheetRef& sheet) {
+    const std::size_t count = state_.progress.targets.size();
+    if (count == 1 && state_.levelRecord.holds(CellCode::BossSlot)) {
+      return {leftEdge(addLoneBox(*this, sheet, "bossBox")), {35, 0}, 36};
+    }
+    if (count == 1) return {leftEdge(addLoneBox(*this, sheet, "smallBox")), {28, 0}, 26};
+    if (count == 2) return {leftEdge(addTwinBoxes(*this, sheet)), {26, 0}, 24, 0.92f};
+    const float left = leftEdge(addBoxFromCentre(*this, sheet, "largeBox", 35));
+    if (count == 3) return {left, {19, 0}, 19, 0.76f};
+    return {left, {0, 11}, 22, 0.8f, -6};
+  }
+
+  std::vector<Handle<Text>> counters_;
+};
+
+// A fanned stack of icons, of which only the top one counts.
+class OrderedTargetsObjective final : public Objectives {
+ public:
+  OrderedTargetsObjective(Engine& engine, const SheetRef& sheet, const GameState& state)
+      : Objectives(engine, state) {
+    const auto& targets = state.progress.targets;
+    const auto& box = addLoneBox(*this, sheet, "bossBox");
+    const auto& offsets = iconOffsets.at(targets.size() - 1);
+    const float top = orderedStackSqueeze * offsets[targets.size() - 1];
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+      const float x = leftEdge(box) + orderedStackSqueeze * offsets[i];
+      icons_.emplace_back(addAt<FrameImage>({x, 0}, sheet, iconOf(targets[i])));
+    }
+    counter_ = addCounter(*this, leftEdge(box) + (top + box.width + 12) / 2, 26);
+  }
+
+  void updateObjectives() override {
+    const auto& targets = state_.progress.targets;
+    const LevelTarget* current = currentOrderedTarget(targets);
+    for (std::size_t i = 0; i < icons_.size(); ++i) {
+      icons_[i]->isVisible = current && &targets[i] <= current;
+    }
+    counter_->isVisible = current != nullptr;
+    if (current) showCount(*counter_, current->target - current->amount);
+  }
+
+ private:
+  std::vector<Handle<Shape>> icons_;
+  Handle<Text> counter_;
+};
+
+Objectives& addForMode(Group& parent, const SheetRef& sheet, const GameState& state) {
+  switch (state.levelRecord.gameMode) {
+    case GameMode::Points: return parent.add<PointsObjective>(sheet, state);
+    case GameMode::Rescue: return parent.add<RescueObjective>(sheet, state);
+    case GameMode::IceAndPuddles: return parent.add<FloorObjective>(sheet, state);
+    case GameMode::Targets: break;
+  }
+  if (state.levelRecord.gameModeParams.ordered) {
+    return parent.add<OrderedTargetsObjective>(sheet, state);
+  }
+  return parent.add<TargetsObjective>(sheet, state);
+}
+
+}  // namespace
+
+Objectives& addObjectives(Group& parent, float y, const HudAtlas& atlas, const GameState& state) {
+  Objectives& objectives = addForMode(parent, atlas.hudSheet, state);
+  objectives.y = y;
+  objectives.updateObjectives();
+  return objectives;
+}
+
+}  // namespace zubbly

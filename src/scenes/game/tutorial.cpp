@@ -1,0 +1,118 @@
+#include "scenes/game/tutorial.h"
+
+#include "board/board.h"
+#include "engine/engine.h"
+#include "scenes/game/banners.h"
+#include "scenes/game/power_tray.h"
+#include "scenes/game/tutorial_hand.h"
+#include "services/services.h"
+
+namespace zubbly {
+namespace {
+
+constexpr Millis heroWalkTime = 1000;
+constexpr Millis shadeDelay = 250;
+// A second, hasty press of the back key must not pause the game.
+constexpr Millis backKeyRest = 100;
+constexpr Colour shadeColour = Colour::black().faded(0.2f);
+
+}  // namespace
+
+Tutorial::Tutorial(Board& board, PowerTray& tray, Services& services, MissionIcon missionIcon)
+    : board_(board), tray_(tray), services_(services), missionIcon_(std::move(missionIcon)) {}
+
+void Tutorial::setUp() {
+  GameState& state = board_.state();
+  // One left armed by the last attempt would take the touches that the tutorial asks for.
+  if (std::exchange(state.power.teleportArmed, false)) {
+    services_.powerups.addPower(Powerup::Teleport, 1);
+  }
+
+  const LevelRecord& level = state.levelRecord;
+  level.tutorialPowerup == TutorialGift::None ? showPathGesture() : giveGift(level.tutorialPowerup);
+  tray_.showPowerupStock();
+  level.tutorialHideGrid ? board_.lightEveryTile() : shadeUnlitTiles();
+}
+
+void Tutorial::giveGift(TutorialGift gift) {
+  pendingAction_ = gift;
+  board_.state().overlay.inputLocked = true;
+  const auto pointAtButton = [this](const Button& button) {
+    showHand(pointAt(button.position() - services_.engine.screen().centre()));
+  };
+  if (gift == TutorialGift::Orb) {
+    services_.player.addOrbs(1);
+    return pointAtButton(tray_.powerPlusButton());
+  }
+  const int level = static_cast<int>(gift);
+  services_.powerups.addPower(powerupOfLevel(level), 1);
+  board_.chargePower(level);
+  tray_.updatePowerBar(level, board_.state().levelRecord.comboThreshold.at(level) - 1);
+  tray_.showPowerLevel(0, level);
+  pointAtButton(tray_.powerupButton(level));
+}
+
+void Tutorial::completePendingAction() {
+  if (std::exchange(pendingAction_, TutorialGift::None) == TutorialGift::None) return;
+  board_.state().overlay.inputLocked = false;
+  removeHints();
+}
+
+void Tutorial::advanceTutorial() {
+  removeHints();
+  const LevelRecord& level = board_.state().levelRecord;
+  if (++tutorialStep_ > std::ssize(level.tutorialMessages)) return finish();
+  messageWaiting_ = true;
+  message_ = showMissionBanner(
+      board_, services_, tutorialMessage(level, tutorialStep_, missionIcon_), heroWalkTime,
+      {.onRest = [this] { onMessageShown(); }, .onLeave = [this] { onMessageDismissed(); }});
+}
+
+void Tutorial::onMessageShown() {
+  GameState& state = board_.state();
+  if (tutorialStep_ == std::ssize(state.levelRecord.tutorialMessages)) {
+    state.tutorial.tutorialActive = false;
+    return;
+  }
+  board_.lightNextTutorialTiles();
+  message_->scope().after(shadeDelay, [this] { shadeUnlitTiles(); });
+}
+
+void Tutorial::onMessageDismissed() {
+  if (board_.state().tutorial.tutorialActive) showPathGesture();
+  board_.attemptScope().after(backKeyRest, [this] { messageWaiting_ = false; });
+}
+
+void Tutorial::finish() {
+  board_.state().tutorial.tutorialActive = false;
+  message_.remove();
+  removeHints();
+}
+
+void Tutorial::showPathGesture() {
+  const Player& player = services_.player;
+  const auto gesture = pathGesture(player.currentWorld, player.currentLevel, tutorialStep_);
+  if (gesture) showHand(*gesture);
+}
+
+void Tutorial::showHand(const Gesture& gesture) {
+  hand_ = board_.attemptBanners().add<TutorialHand>(gesture);
+  hand_->toBack();
+}
+
+void Tutorial::shadeUnlitTiles() {
+  const GameState& state = board_.state();
+  const Size size{state.levelRecord.tileW, state.levelRecord.tileH};
+  shades_ = board_.boardGroup().add<Group>();
+  for (const Tile& tile : state.board.boardTiles) {
+    if (tile.isLit() || tile.type == TileType::Hero || tile.type == TileType::Hole) continue;
+    shades_->addAt<Rectangle>(board_.positionOf(tile.cell), size, shadeColour);
+  }
+}
+
+void Tutorial::removeHints() {
+  hand_.remove();
+  shades_.remove();
+}
+
+}  // namespace zubbly

@@ -1,0 +1,44 @@
+// The panel that closes a won level: its stars, its rewards, the friends' scores and the ways on.
+#pragma once
+
+#include "engine/image_sheet.h"
+#include "ui/sliding_panel.h"
+
+namespace zubbly {
+
+struct GameState;
+struct HudAtlas;
+struct LevelResult;
+struct SceneContext;
+
+struct WonActions {
+  Action onNext;
+  Action onRetry;
+  Action onHome;
+  Action onLoggedIn;
+};
+
+// Showing it gives the attempt's heart back, and the orb if one has been earned.
+class WonPanel : public SlidingPanel {
+ public:
+  WonPanel(Engine& engine, SceneContext& context, const HudAtlas& atlas, const GameState& state,
+           const LevelResult& result, WonActions actions);
+
+ private:
+  void addScores(int score, int bestScore);
+  void addShareRow(int score);
+  void addButtons(const HudAtlas& atlas);
+  void addFriendsStrip();
+  // Returns what reveals it.
+  Action addOrbBadge(const HudAtlas& atlas);
+  void goHome();
+  void retry();
+
+  SceneContext& context_;
+  WonActions actions_;
+  SheetRef sheet_;
+  Group& panel_;  // Its origin is its centre.
+  Handle<Group> fallingStars_;
+};
+
+}  // namespace zubbly
