@@ -16,7 +16,8 @@ Game::Game(Host host, std::uint64_t seed, RealLayers real)
       services(engine, sandbox.platform()),
       popups(engine, services.panelScale()),
       panels(engine, services, popups),
-      context{engine, services, popups, panels},
+      cutscenes(engine, services.audio),
+      context{engine, services, popups, panels, cutscenes},
       firstScene_(engine) {}
 
 Game::~Game() {

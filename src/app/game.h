@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "panels/panels.h"
 #include "platform/sandbox/sandbox.h"
+#include "scenes/cutscenes/cutscene_player.h"
 #include "scenes/scene_context.h"
 #include "services/services.h"
 #include "ui/message_popups.h"
@@ -28,6 +29,7 @@ class Game {
   Services services;
   MessagePopups popups;
   Panels panels;
+  CutscenePlayer cutscenes;
   SceneContext context;
 
  private:

@@ -66,7 +66,14 @@ void Simulation::jumpToLevel(int world, int level) {
   step();
 }
 
+void Simulation::playCutscene(int number) {
+  prepareJump();
+  game.cutscenes.init(number, false);
+  step();
+}
+
 void Simulation::prepareJump() {
+  game.cutscenes.stop();
   game.skipFirstScene();
   while (game.engine.scenes().changing()) step();
 }

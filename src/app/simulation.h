@@ -36,6 +36,8 @@ class Simulation {
   void jumpToMenu();
   void jumpToMap(int world);
   void jumpToLevel(int world, int level);
+  // Over the scene that shows, which comes back when it is over.
+  void playCutscene(int number);
 
   VirtualClock clock;
   Journal journal;

@@ -3,6 +3,7 @@
 
 namespace zubbly {
 
+class CutscenePlayer;
 class Engine;
 class MessagePopups;
 class Panels;
@@ -13,6 +14,7 @@ struct SceneContext {
   Services& services;
   MessagePopups& popups;
   Panels& panels;
+  CutscenePlayer& cutscenes;
 };
 
 }  // namespace zubbly

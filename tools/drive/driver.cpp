@@ -80,6 +80,8 @@ Json Driver::run(const std::string& command, Words& words) {
     game.jumpToMenu();
   } else if (command == "map") {
     game.jumpToMap(words.next<int>());
+  } else if (command == "cutscene") {
+    game.playCutscene(words.next<int>());
   } else if (command == "level") {
     const int world = words.next<int>();
     game.jumpToLevel(world, words.next<int>());

@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "panels/info_panel.h"
 #include "panels/panels.h"
+#include "scenes/cutscenes/cutscene_player.h"
 #include "scenes/level_select/level_select_scene.h"
 #include "services/services.h"
 #include "ui/banner.h"
@@ -19,6 +20,8 @@ struct StoryCutscene {
   int level;
   int cutscene;
   const char* unlocksCharacter = nullptr;
+
+  std::string watchedFlag() const { return "watchedCutscene" + std::to_string(cutscene); }
 };
 
 constexpr std::array<StoryCutscene, 7> storyCutscenes{{{1, 30, 4, "Zor"},
@@ -96,7 +99,16 @@ void LevelSelectScene::playLevel(int level) {
 
   const StoryCutscene* story = storyBefore(mapWorld_, level);
   if (story && story->unlocksCharacter) services_.achievements.unlockChar(story->unlocksCharacter);
-  gotoGame(context_, {.level = level}, slideDeeper);
+
+  // Both callbacks outlive the map, so neither refers to it.
+  SceneContext& context = context_;
+  const auto startLevel = [&context, level] { gotoGame(context, {.level = level}, slideDeeper); };
+  if (!story || services_.files.getTextFile(story->watchedFlag())) return startLevel();
+  const auto onCutsceneDone = [&context, story] {
+    context.services.files.saveTextFile(story->watchedFlag(), true);
+  };
+  context.cutscenes.init(story->cutscene, false, onCutsceneDone, startLevel);
+  mapInputEnabled_ = false;
 }
 
 void LevelSelectScene::playWithoutHearts() {
