@@ -41,7 +41,7 @@ class ContinuePanel : public SlidingPanel {
   void buyContinue();
   void decline();
   void openCoinStore();
-  void closeCoinStore();
+  void onContinueStoreClose();
 
   SceneContext& context_;
   Services& services_ = context_.services;
@@ -122,7 +122,7 @@ void ContinuePanel::dropMourners() {
 
 void ContinuePanel::onContinueBackKey() {
   if (!isEnabled || context_.panels.panelBusy()) return;
-  context_.panels.coinStoreOpen() ? closeCoinStore() : decline();
+  context_.panels.coinStoreOpen() ? onContinueStoreClose() : decline();
 }
 
 void ContinuePanel::buyContinue() {
@@ -143,11 +143,11 @@ void ContinuePanel::decline() {
 
 void ContinuePanel::openCoinStore() {
   Group* store = context_.panels.showCoinStore(
-      {.closeFunction = [this] { closeCoinStore(); }, .closeId = "coinPlus"});
+      {.closeFunction = [this] { onContinueStoreClose(); }, .closeId = "coinPlus"});
   if (store) insert(*store);
 }
 
-void ContinuePanel::closeCoinStore() {
+void ContinuePanel::onContinueStoreClose() {
   context_.panels.hideCoinStore();
   services_.audio.playSound("btnClose");
   showBalance();

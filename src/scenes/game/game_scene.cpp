@@ -14,7 +14,6 @@
 #include "scenes/game/tutorial.h"
 #include "scenes/game/won_panel.h"
 #include "services/services.h"
-#include "ui/message_popups.h"
 
 namespace zubbly {
 namespace {
@@ -99,7 +98,7 @@ void GameScene::hide(ScenePhase phase) {
 }
 
 bool GameScene::isReady() const {
-  return board_.isReady() && !isPanelOpen() && !context_.popups.customMessageShowing();
+  return board_.isReady() && !isPanelOpen() && engine().overlayLayer().children().empty();
 }
 
 void GameScene::buildControls() {
@@ -108,12 +107,12 @@ void GameScene::buildControls() {
   const GameState& state = board_.state();
   const PowerTray& tray = controls_->tray;
 
-  tray.pauseButton().onRelease = [this] { openPausePanel(); };
+  tray.pauseButton().onRelease = [this] { onPauseTouch(); };
   tray.pauseButton().accepts = [&state] {
     return !state.tutorial.tutorialActive && !state.overlay.playSuspended;
   };
   for (Button* button : {&tray.heroPortrait(), &tray.powerPlusButton()}) {
-    button->onRelease = [this] { openPowerPanel(); };
+    button->onRelease = [this] { onPowerLevelTouch(); };
     button->accepts = [this, &state] {
       if (state.overlay.playSuspended) return false;
       return !state.tutorial.tutorialActive ||
@@ -124,6 +123,10 @@ void GameScene::buildControls() {
 
 void GameScene::beginAttempt() {
   context_.services.hearts.minusHeart();
+  showMissionPanel();
+}
+
+void GameScene::showMissionPanel() {
   const auto startPlay = [this] {
     board_.setPaused(false);
     if (board_.state().tutorial.tutorialActive) controls_->tutorial.setUp();
@@ -179,10 +182,10 @@ void GameScene::advanceTutorial() {
 // Unlike the pause button the key works in a tutorial, which would otherwise have no way out.
 void GameScene::onGameBackKey() {
   if (board_.state().overlay.playSuspended || controls_->tutorial.isMessageWaiting()) return;
-  openPausePanel();
+  onPauseTouch();
 }
 
-void GameScene::openPausePanel() {
+void GameScene::onPauseTouch() {
   if (isPanelOpen()) return;
   engine().input().cancelTouch();
   board_.setPaused(true);
@@ -194,7 +197,7 @@ void GameScene::openPausePanel() {
                                             });
 }
 
-void GameScene::openPowerPanel() {
+void GameScene::onPowerLevelTouch() {
   const PowerState& power = board_.state().power;
   const auto onBought = [this, &power](int level) {
     const ComboThresholds& thresholds = board_.state().levelRecord.comboThreshold;

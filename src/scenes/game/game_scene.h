@@ -43,12 +43,13 @@ class GameScene final : public Scene, private BoardHost {
 
   void buildControls();
   void beginAttempt();
+  void showMissionPanel();
   void restartLevel();
 
   bool isPanelOpen() const { return !panelLayer_.children().empty(); }
   void onGameBackKey();
-  void openPausePanel();
-  void openPowerPanel();
+  void onPauseTouch();
+  void onPowerLevelTouch();
   void showWonPanel(const LevelResult& result, DimLayer& dim);
   void showContinuePanel(const LevelResult& result, DimLayer& dim);
   // To the map of the current world, with the start panel of a level open if one is given.

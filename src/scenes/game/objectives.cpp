@@ -18,7 +18,7 @@ constexpr float twinBoxSpacing = 54;
 
 // Where the icons of one to five targets stand, from the left edge of their box.
 constexpr std::array<std::array<float, 5>, 5> iconOffsets{
-    {{4}, {4, 58}, {13, 53, 93}, {16, 46, 77, 107}, {13, 37, 61, 86, 110}}};
+    {{4}, {4, 58}, {11, 50, 89}, {16, 46, 77, 107}, {13, 37, 61, 86, 110}}};
 constexpr float orderedStackSqueeze = 0.14f;
 
 FrameImage& addLoneBox(Group& group, const SheetRef& sheet, std::string_view frame) {
@@ -71,7 +71,7 @@ class PointsObjective final : public Objectives {
     pointsBar_->anchor.x = 0;
     pointsBar_->xScale = 0.01f;
     box.toFront();
-    addAt<BitmapText>({box.x + box.width / 2 + 16, -1}, "bubbleBitmap",
+    addAt<BitmapText>({box.x + box.width / 2 + 16, -1}, "bubbleBitmap2",
                       fmt::format("{}\npoints", state.levelRecord.levelScores[0]), 14,
                       TextLayout{.lineSpacing = 0.8f, .fitWidth = 34});
   }
@@ -94,16 +94,16 @@ class RescueObjective final : public Objectives {
       : Objectives(engine, state) {
     auto& box = addLoneBox(*this, sheet, "smallBox");
     addAt<FrameImage>({leftEdge(box), 0}, sheet, "mini");
-    counter_ = addCounter(*this, box.x + 4, 30);
+    objectiveText_ = addCounter(*this, box.x + 4, 30);
   }
 
   void updateObjectives() override {
     const int left = state_.levelRecord.gameModeParams.targetSaved - state_.progress.minisSaved;
-    showCount(*counter_, std::max(left, 0));
+    showCount(*objectiveText_, std::max(left, 0));
   }
 
  private:
-  Handle<Text> counter_;
+  Handle<Text> objectiveText_;
 };
 
 class FloorObjective final : public Objectives {
@@ -162,24 +162,25 @@ class TargetsObjective final : public Objectives {
     for (std::size_t i = 0; i < targets.size(); ++i) {
       const float x = layout.left + iconOffsets.at(targets.size() - 1)[i];
       addAt<FrameImage>({x, layout.iconY}, sheet, iconOf(targets[i])).setScale(layout.iconScale);
-      counters_.emplace_back(addCounter(*this, x + layout.counter.x, layout.room));
-      counters_.back()->y += layout.counter.y;
+      objectiveCounts_.emplace_back(addCounter(*this, x + layout.counter.x, layout.room));
+      objectiveCounts_.back()->y += layout.counter.y;
     }
-    for (const auto& counter : counters_) counter->toFront();
+    for (const auto& counter : objectiveCounts_) counter->toFront();
     showBossHealth(state.levelRecord.bossAlienAmount * percentPerBossLife);
   }
 
   void updateObjectives() override {
-    for (std::size_t i = 0; i < counters_.size(); ++i) {
+    for (std::size_t i = 0; i < objectiveCounts_.size(); ++i) {
       const LevelTarget& target = state_.progress.targets[i];
-      if (target.tile != TileType::Boss) showCount(*counters_[i], target.target - target.amount);
+      if (target.tile != TileType::Boss)
+        showCount(*objectiveCounts_[i], target.target - target.amount);
     }
   }
 
   void showBossHealth(int percent) override {
-    for (std::size_t i = 0; i < counters_.size(); ++i) {
+    for (std::size_t i = 0; i < objectiveCounts_.size(); ++i) {
       if (state_.progress.targets[i].tile != TileType::Boss) continue;
-      showCount(*counters_[i], fmt::format("{}%", percent));
+      showCount(*objectiveCounts_[i], fmt::format("{}%", percent));
     }
   }
 
@@ -205,7 +206,7 @@ class TargetsObjective final : public Objectives {
     return {left, {0, 11}, 22, 0.8f, -6};
   }
 
-  std::vector<Handle<Text>> counters_;
+  std::vector<Handle<Text>> objectiveCounts_;
 };
 
 // A fanned stack of icons, of which only the top one counts.
@@ -219,24 +220,24 @@ class OrderedTargetsObjective final : public Objectives {
     const float top = orderedStackSqueeze * offsets[targets.size() - 1];
     for (std::size_t i = 0; i < targets.size(); ++i) {
       const float x = leftEdge(box) + orderedStackSqueeze * offsets[i];
-      icons_.emplace_back(addAt<FrameImage>({x, 0}, sheet, iconOf(targets[i])));
+      objectiveIcons_.emplace_back(addAt<FrameImage>({x, 0}, sheet, iconOf(targets[i])));
     }
-    counter_ = addCounter(*this, leftEdge(box) + (top + box.width + 12) / 2, 26);
+    objectiveText_ = addCounter(*this, leftEdge(box) + (top + box.width + 12) / 2, 26);
   }
 
   void updateObjectives() override {
     const auto& targets = state_.progress.targets;
     const LevelTarget* current = currentOrderedTarget(targets);
-    for (std::size_t i = 0; i < icons_.size(); ++i) {
-      icons_[i]->isVisible = current && &targets[i] <= current;
+    for (std::size_t i = 0; i < objectiveIcons_.size(); ++i) {
+      objectiveIcons_[i]->isVisible = current && &targets[i] <= current;
     }
-    counter_->isVisible = current != nullptr;
-    if (current) showCount(*counter_, current->target - current->amount);
+    objectiveText_->isVisible = current != nullptr;
+    if (current) showCount(*objectiveText_, current->target - current->amount);
   }
 
  private:
-  std::vector<Handle<Shape>> icons_;
-  Handle<Text> counter_;
+  std::vector<Handle<Shape>> objectiveIcons_;
+  Handle<Text> objectiveText_;
 };
 
 Objectives& addForMode(Group& parent, const SheetRef& sheet, const GameState& state) {

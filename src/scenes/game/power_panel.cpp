@@ -71,7 +71,7 @@ void PowerPanel::addBalance(Group& panel, const HudAtlas& atlas, float y) {
                                     TextLayout{.fitWidth = 32});
   balance_->anchor.x = 0;
   panel.addAt<BitmapText>({-44, y - 2}, "bubbleBitmap2", "You can buy each\npower once per game",
-                          20, TextLayout{.lineSpacing = 0.8f});
+                          20, TextLayout{.lineSpacing = 0.9f});
 }
 
 void PowerPanel::addRow(Group& panel, const HudAtlas& atlas, int level, float y) {

@@ -14,7 +14,8 @@ constexpr Millis heroWalkTime = 1000;
 constexpr Millis shadeDelay = 250;
 // A second, hasty press of the back key must not pause the game.
 constexpr Millis backKeyRest = 100;
-constexpr Colour shadeColour = Colour::black().faded(0.2f);
+// Any fainter, and the lit path is lost on the dark board.
+constexpr Colour shadeColour = Colour::black().faded(0.45f);
 
 }  // namespace
 
@@ -35,7 +36,7 @@ void Tutorial::setUp() {
 }
 
 void Tutorial::giveGift(TutorialGift gift) {
-  pendingAction_ = gift;
+  tutorialPendingAction_ = gift;
   board_.state().overlay.inputLocked = true;
   const auto pointAtButton = [this](const Button& button) {
     showHand(pointAt(button.position() - services_.engine.screen().centre()));
@@ -53,15 +54,19 @@ void Tutorial::giveGift(TutorialGift gift) {
 }
 
 void Tutorial::completePendingAction() {
-  if (std::exchange(pendingAction_, TutorialGift::None) == TutorialGift::None) return;
+  if (std::exchange(tutorialPendingAction_, TutorialGift::None) == TutorialGift::None) return;
   board_.state().overlay.inputLocked = false;
   removeHints();
 }
 
 void Tutorial::advanceTutorial() {
   removeHints();
+  const auto& messages = board_.state().levelRecord.tutorialMessages;
+  ++tutorialStep_ <= std::ssize(messages) ? stepTutorialPanel() : finish();
+}
+
+void Tutorial::stepTutorialPanel() {
   const LevelRecord& level = board_.state().levelRecord;
-  if (++tutorialStep_ > std::ssize(level.tutorialMessages)) return finish();
   messageWaiting_ = true;
   message_ = showMissionBanner(
       board_, services_, tutorialMessage(level, tutorialStep_, missionIcon_), heroWalkTime,

@@ -24,13 +24,14 @@ class Tutorial {
   void finish();
 
   // The gift that the player has to use before the board opens.
-  TutorialGift pendingAction() const { return pendingAction_; }
+  TutorialGift pendingAction() const { return tutorialPendingAction_; }
   void completePendingAction();
   // From an accepted path until its message has been dismissed.
   bool isMessageWaiting() const { return messageWaiting_; }
 
  private:
   void giveGift(TutorialGift gift);
+  void stepTutorialPanel();
   void onMessageShown();
   void onMessageDismissed();
   void showPathGesture();
@@ -43,7 +44,7 @@ class Tutorial {
   Services& services_;
   MissionIcon missionIcon_;
   int tutorialStep_ = 1;
-  TutorialGift pendingAction_ = TutorialGift::None;
+  TutorialGift tutorialPendingAction_ = TutorialGift::None;
   bool messageWaiting_ = false;
   Handle<DisplayObject> message_;
   Handle<DisplayObject> hand_;

@@ -23,9 +23,12 @@ namespace {
 constexpr Slide opening{.time = 250, .easing = ease::outExpo};
 constexpr Slide closing{.time = 250, .easing = ease::linear, .throughFarEdge = true};
 
+// Leaves the shortest screen room for the hero, who peeks over the header.
+constexpr Vec2 panelOffset{0, 6};
+
 // From the centre of the panel.
-constexpr float headerY = -190;
-constexpr float titleY = -113;
+constexpr float headerY = -186;
+constexpr float titleY = -112;
 constexpr float starBarY = -55;
 constexpr float scoreY = -1;
 constexpr float bestScoreY = 23;
@@ -48,7 +51,7 @@ WonPanel::WonPanel(Engine& engine, SceneContext& context, const HudAtlas& atlas,
       context_(context),
       actions_(std::move(actions)),
       sheet_(engine.resources().sheet("images.gameUI.won.wonUi", SheetLoadMode::BaseDescriptor)),
-      panel_(content().addAt<Group>(engine.screen().centre())),
+      panel_(content().addAt<Group>(engine.screen().centre() + panelOffset)),
       fallingStars_(add<FallingStars>()) {
   Player& player = context.services.player;
   context.services.hearts.addHeart();
