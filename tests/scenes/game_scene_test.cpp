@@ -144,6 +144,25 @@ TEST_F(Playing, OrderedTargetsShowOneAfterAnother) {
   EXPECT_TRUE(game.sees("red") && !game.sees("green"));
 }
 
+TEST_F(Playing, TheTrayPreviewsAPowerLevelKeepsItAndSpendsIt) {
+  LevelRecord record = endlessLevel();
+  record.comboThreshold = {5, 8, 11, 15};
+  start(record);
+  drag(6);
+  game.wait(200);
+  EXPECT_TRUE(game.sees("z_box_char1_0002"));
+  EXPECT_FLOAT_EQ(game.find("z_powerup_bar_lvl1")->bounds.width, 101);
+  EXPECT_FLOAT_EQ(game.find("megamind")->alpha, 0.4f);
+
+  game.up(board().screenPositionOf({4, 6}));
+  EXPECT_EQ(game.find("megamind")->alpha, 1);
+  munch();
+  game.wait(200);
+  EXPECT_TRUE(game.sees("z_box_char1_0001"));
+  EXPECT_FLOAT_EQ(game.find("z_powerup_bar_lvl1")->bounds.width, 1);
+  EXPECT_FLOAT_EQ(game.find("megamind")->alpha, 0.4f);
+}
+
 TEST_F(Playing, APowerupNeedsItsPowerLevelAndIsNeverWasted) {
   player.playerOrbs = 2;
   services.database.savePowerInfo(Powerup::Megamind, 0);

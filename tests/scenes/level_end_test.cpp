@@ -125,12 +125,26 @@ TEST_F(LevelEnd, TheFunnelFollowsABeginnerThroughThreeLevels) {
   EXPECT_TRUE(logged("tw_post"));
 }
 
-TEST_F(LevelEnd, TheBackKeyDoesNotReachTheWonPanelThroughTheConnectPanel) {
-  start(twoPathLevel());
+TEST_F(LevelEnd, LoggingInLeadsHomeAndPutsTheFourBestFriendsOnTheNextWin) {
+  start(twoPathLevel(), 1, 1);
   win();
   game.tapOn("fb");
   game.back();
-  EXPECT_FALSE(game.engine.scenes().changing());
+  EXPECT_FALSE(game.engine.scenes().changing()) << "the key stops at the connect panel";
+  press("Log In");
+  press("Connected!");
+  press("connectOk");
+  EXPECT_TRUE(isOnMap());
+
+  start(twoPathLevel(), 1, 1);
+  win();
+  const auto placeOf = [this](const char* name) { return game.find(name).value().bounds.left; };
+  EXPECT_LT(placeOf("Priya"), placeOf("Oliver"));
+  EXPECT_TRUE(game.sees("Kenji") && !game.sees("Rosa"));
+
+  start(twoPathLevel(), 1, 30);
+  win();
+  EXPECT_TRUE(game.sees("No friends have completed\nthis level yet!"));
 }
 
 TEST_F(LevelEnd, TheThirdFailureEverBringsTheCoinsForAContinue) {
