@@ -58,7 +58,7 @@ class Attempt {
   Cannibals cannibals_{play_, scorekeeper_, eating_};
   SpecialAliens specialAliens_{play_, floor_};
   ColourRefresh colourRefresh_{play_};
-  Reshuffler reshuffler_{play_, host_, input_};
+  Reshuffler reshuffler_{play_, host_, input_, colourRefresh_};
   Bonus bonus_{play_, resolver_, *banners_};
   IdleAnimations idleAnimations_;
 };

@@ -18,7 +18,7 @@ constexpr int firstLevelEdge = 15;
 
 // Scaled pictures would show hairlines where they only just meet.
 constexpr float backingOverlap = 1;
-constexpr float borderOverlap = 0.5f;
+constexpr float borderOverlap = 0.25f;
 
 int tileSheetNumber(int world) {
   constexpr std::array byWorld{1, 5, 2, 6, 3, 7, 4, 8};

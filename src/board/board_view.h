@@ -19,7 +19,7 @@ class BoardView {
 
   Group& boardGroup;
   // From back to front.
-  Group& shadeLayer = boardGroup.add<Group>();
+  Group& blastShades = boardGroup.add<Group>();
   Group& puddleLayer = boardGroup.add<Group>();
   Group& lineLayer = boardGroup.add<Group>();
   Group& pieceLayer = boardGroup.add<Group>();

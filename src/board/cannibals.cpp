@@ -21,7 +21,8 @@ void Cannibals::cannibalBiteHero() {
   const GameState& state = play_.state;
   if (state.progress.movesUsed == 0 || state.turn.levelOver) return;
   const Cell hero = state.board.heroCell();
-  if (std::exchange(heroAtBiteCheck_, hero) == hero) return;
+  const int heroIndex = state.board.boardTiles.indexOf(hero);
+  if (std::exchange(heroIndexAtBiteCheck_, heroIndex) == heroIndex) return;
 
   auto biters = state.board.cellsHolding(TileType::CannibalAlien);
   std::erase_if(biters, [hero](Cell cannibal) { return !areNeighbours(cannibal, hero); });
@@ -37,7 +38,7 @@ void Cannibals::cannibalBiteHero() {
 
 void Cannibals::bite(Cell cannibal, Cell hero, Action onReturn) {
   play_.view.hold(cannibal, "eat");
-  moveTileAlongRoute(play_, {.cells = {cannibal, hero, cannibal},
+  moveTileAlongRoute(play_, {.movementSequence = {cannibal, hero, cannibal},
                              .settleAtEnd = false,
                              .onArrival = std::move(onReturn)});
   scorekeeper_.useTurn();
@@ -66,7 +67,7 @@ void Cannibals::moveCannibals(int turns) {
     if (route.size() == 1) continue;
     play_.view.show(route.back());
     play_.view.hold(route.back(), "eat");
-    moveTileAlongRoute(play_, {.cells = std::move(route)});
+    moveTileAlongRoute(play_, {.movementSequence = std::move(route)});
   }
 }
 

@@ -27,7 +27,7 @@ class Cannibals {
   Play play_;
   Scorekeeper& scorekeeper_;
   Eating& eating_;
-  std::optional<Cell> heroAtBiteCheck_;
+  int heroIndexAtBiteCheck_ = -1;
 };
 
 }  // namespace zubbly

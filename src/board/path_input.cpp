@@ -96,6 +96,11 @@ void PathInput::endDrag() {
 }
 
 void PathInput::dropPath() {
+  // The power bar goes back too, or it would show a level that was never earned.
+  if (play_.state.turn.path.size() > 1) {
+    shortenTo(1);
+    preview_.updatePathLine();
+  }
   shortenTo(0);
   preview_.clear();
   play_.scope.after(pitchResetDelay, [&audio = play_.audio] { audio.resetPitch(); });

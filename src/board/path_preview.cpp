@@ -53,15 +53,16 @@ void PathPreview::addLine(Cell from, Cell to) {
 void PathPreview::updateBlastPreview() {
   const GameState& state = play_.state;
   BoardView& view = play_.view;
-  view.shadeLayer.removeChildren();
+  view.blastShades.removeChildren();
   const Size size{state.levelRecord.tileW, state.levelRecord.tileH};
   std::optional<Cell> previous;
   for (const BlastHit hit : powerAttackHits(state.board, state.turn.path, state.power.powerLevel)) {
     // Where the lines cross, one shade is enough.
     if (std::exchange(previous, hit.cell) == hit.cell) continue;
     if (state.board[hit.cell].type == TileType::Hole) continue;
-    view.shadeLayer.addAt<Rectangle>(view.positionOf(hit.cell), size, Colour::black());
+    view.blastShades.addAt<Rectangle>(view.positionOf(hit.cell), size, Colour::black());
   }
+  drawBlastShades(play_.scope.scheduler().now());
   updateFatDamage();
 }
 
@@ -72,23 +73,25 @@ void PathPreview::updateFatDamage() {
   int damage = 0;
   for (const Cell fat : state.board.cellsHolding(TileType::FatAlien)) {
     damage += previewFatDamage(state.turn.path, state.power.powerLevel, fat);
-    if (damage == 0 || fatDamageText_) continue;
-    fatDamageText_ = view.frontLayer.addAt<BitmapText>(view.positionOf(fat) + fatDamageOffset,
-                                                       boardFont, "", boardFontSize);
+    if (damage == 0) {
+      fatDamageText_.remove();
+    } else if (!fatDamageText_) {
+      fatDamageText_ = view.frontLayer.addAt<BitmapText>(view.positionOf(fat) + fatDamageOffset,
+                                                         boardFont, "", boardFontSize);
+    }
   }
-  if (damage == 0) return fatDamageText_.remove();
-  fatDamageText_->setText(fmt::format("-{}", damage));
+  if (fatDamageText_) fatDamageText_->setText(fmt::format("-{}", damage));
 }
 
 void PathPreview::clear() {
   pathLines_.clear();
   play_.view.lineLayer.removeChildren();
-  play_.view.shadeLayer.removeChildren();
+  play_.view.blastShades.removeChildren();
   fatDamageText_.remove();
 }
 
 void PathPreview::drawBlastShades(Millis now) {
-  Group& shades = play_.view.shadeLayer;
+  Group& shades = play_.view.blastShades;
   if (shades.children().empty()) return;
   shades.alpha = static_cast<float>(shadeOpacity + shadePulse * std::sin(now / shadePulseTime));
 }

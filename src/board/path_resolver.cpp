@@ -42,13 +42,13 @@ void PathResolver::resolvePath(LineCombos lineCombos) {
 
 void PathResolver::eatPath(const Path& path) {
   const GameState& state = play_.state;
-  std::vector<Cell> shieldsHit;
+  std::vector<Cell> lostALife;
   for (int step = 1; const Cell cell : path) {
     if (state.power.powerLevel > 0 || !state.board.isFrozen(cell)) {
       parts_.floor.clean(cell, hitDelay(step));
     }
     eatPathTile(cell, step);
-    if (step > 1) damageNeighbours(cell, step, shieldsHit);
+    if (step > 1) damageNeighbours(cell, step, lostALife);
     ++step;
   }
 }
@@ -74,13 +74,13 @@ void PathResolver::eatPathTile(Cell cell, int step) {
 }
 
 // A shield loses one life to a path however many of its cells it touches.
-void PathResolver::damageNeighbours(Cell cell, int step, std::vector<Cell>& shieldsHit) {
+void PathResolver::damageNeighbours(Cell cell, int step, std::vector<Cell>& lostALife) {
   BoardState& board = play_.state.board;
   for (const Cell side : {step::left, step::right, step::up, step::down}) {
     const Cell neighbour = cell + side;
     if (board.holds(neighbour, TileType::ShieldAlien)) {
-      if (std::ranges::count(shieldsHit, neighbour) > 0) continue;
-      shieldsHit.push_back(neighbour);
+      if (std::ranges::count(lostALife, neighbour) > 0) continue;
+      lostALife.push_back(neighbour);
       parts_.eating.hitShield(neighbour, step);
       if (board[neighbour].lives > 0) {
         play_.playSoundAfter(hitDelay(step), "shieldMetal");
@@ -121,7 +121,7 @@ void PathResolver::walkHero(Path path) {
   // The first step is spent on the spot, opening wide.
   path.insert(path.begin(), Cell(path.front()));
   PowerSprites& power = parts_.powerSprites;
-  moveTileAlongRoute(play_, {.cells = std::move(path),
+  moveTileAlongRoute(play_, {.movementSequence = std::move(path),
                              .stepTime = heroStepTime,
                              .onMove = [&power](Vec2 hero) { power.follow(hero); },
                              .onArrival = [&power] { power.showPowerSparkle(); }});

@@ -37,7 +37,7 @@ class PathResolver {
  private:
   void eatPath(const Path& path);
   void eatPathTile(Cell cell, int step);
-  void damageNeighbours(Cell cell, int step, std::vector<Cell>& shieldsHit);
+  void damageNeighbours(Cell cell, int step, std::vector<Cell>& lostALife);
   void spendOrEarnPower(int plainAliens);
   void hurtFatAlien(Tile& fat, int step, int plainAliens);
   void walkHero(Path path);

@@ -42,27 +42,27 @@ void castMegamind(Play play) {
 void ColourRefresh::start() {
   stop();
   const int period = play_.state.levelRecord.colourRefresh;
-  if (period > 0) refreshTimer_ = play_.scope.every(period, [this] { onTimer(); });
+  if (period == 0) return;
+  refreshTimer_ = play_.scope.every(period, [this, routine = refreshBoard] { onTimer(routine); });
 }
 
 void ColourRefresh::catchUp() {
-  if (!refreshPending_) return;
-  recolourAliens();
+  if (!std::exchange(refreshPending_, false)) return;
+  refreshBoard(/*forced=*/true);
   start();
 }
 
-void ColourRefresh::onTimer() {
+void ColourRefresh::onTimer(const Routine& routine) {
   const GameState& state = play_.state;
   if (state.overlay.playSuspended || state.board.isAnyTileMoving()) return;
   // Aliens that are already changing are left to finish.
   if (state.turn.tilesChanging > 0) return;
   refreshPending_ = !state.turn.path.empty() || state.turn.tilesMoving > 0;
-  if (!refreshPending_) recolourAliens();
+  if (!refreshPending_) routine(/*forced=*/false);
 }
 
 void ColourRefresh::recolourAliens() {
   GameState& state = play_.state;
-  refreshPending_ = false;
   fadeAliensThrough(play_, state.board.cellsHolding(TileType::ColourAlien), [this](Tile& alien) {
     alien.recolour(randomColour(play_.state.levelRecord, play_.random));
   });

@@ -17,6 +17,11 @@ class ColourRefresh {
  public:
   explicit ColourRefresh(Play play) : play_(play) { start(); }
 
+  // What a refresh does; `forced` when it makes up for one that was held back. A running timer
+  // keeps the routine that it was started with.
+  using Routine = std::function<void(bool forced)>;
+  Routine refreshBoard = [this](bool) { recolourAliens(); };
+
   // Starts the period afresh. A level without `colourRefresh` has none.
   void start();
   void stop() { refreshTimer_.cancel(); }
@@ -26,7 +31,7 @@ class ColourRefresh {
   void catchUp();
 
  private:
-  void onTimer();
+  void onTimer(const Routine& routine);
   void recolourAliens();
 
   Play play_;

@@ -32,6 +32,7 @@ void Reshuffler::reshuffleBoard() {
   GameState& state = play_.state;
   // A finger that waits on the hero has nowhere to go, and must not hold the repair up.
   input_.dropPath();
+  takeOverRefresh();
   const bool unplayed = state.progress.movesUsed == 0 && !state.tutorial.tutorialTeleportUsed;
   if (unplayed && repairSilently()) return;
   if (!mayShowBanner()) {
@@ -41,6 +42,17 @@ void Reshuffler::reshuffleBoard() {
   stage_ = Stage::AwaitingBanner;
   ++state.turn.tilesChanging;
   host_.showNoMovesBanner([this] { stage_ = Stage::AwaitingRest; });
+}
+
+// A board that has once run out of moves gets refreshes that leave it one.
+void Reshuffler::takeOverRefresh() {
+  colourRefresh_.refreshBoard = [this](bool instant) {
+    if (instant) {
+      repairSilently();
+    } else if (!play_.state.turn.settlePending) {  // Gaps round the hero would pass for a dead end.
+      shuffleToMakeMove();
+    }
+  };
 }
 
 bool Reshuffler::repairSilently() {

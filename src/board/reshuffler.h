@@ -6,12 +6,13 @@
 namespace zubbly {
 
 class BoardHost;
+class ColourRefresh;
 class PathInput;
 
 class Reshuffler {
  public:
-  Reshuffler(Play play, BoardHost& host, PathInput& input)
-      : play_(play), host_(host), input_(input) {}
+  Reshuffler(Play play, BoardHost& host, PathInput& input, ColourRefresh& colourRefresh)
+      : play_(play), host_(host), input_(input), colourRefresh_(colourRefresh) {}
 
   // Not even a reshuffle could make a move.
   Action onStuck;
@@ -24,6 +25,7 @@ class Reshuffler {
   enum class Stage { Idle, AwaitingBanner, AwaitingRest };
 
   void reshuffleBoard();
+  void takeOverRefresh();
   bool repairSilently();
   void shuffleToMakeMove();
   bool mayShowBanner() const;
@@ -31,6 +33,7 @@ class Reshuffler {
   Play play_;
   BoardHost& host_;
   PathInput& input_;
+  ColourRefresh& colourRefresh_;
   Stage stage_ = Stage::Idle;
 };
 

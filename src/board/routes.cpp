@@ -22,14 +22,14 @@ void finishTileMove(Play play, Cell cell, bool settleAtEnd) {
 }  // namespace
 
 void moveTileAlongRoute(Play play, Route route) {
-  const Cell destination = route.cells.back();
-  const Millis time = route.stepTime * static_cast<Millis>(route.cells.size() - 1);
+  const Cell destination = route.movementSequence.back();
+  const Millis time = route.stepTime * static_cast<Millis>(route.movementSequence.size() - 1);
   Sprite& sprite = play.view.sprite(destination);
   sprite.toFront();
-  sprite.moveTo(play.view.positionOf(route.cells.front()));
+  sprite.moveTo(play.view.positionOf(route.movementSequence.front()));
   ++play.state.turn.tilesMoving;
 
-  auto move = [&view = play.view, &sprite, cells = std::move(route.cells),
+  auto move = [&view = play.view, &sprite, cells = std::move(route.movementSequence),
                onMove = std::move(route.onMove)](float share) {
     sprite.moveTo(pointAlong(view, cells, share));
     if (onMove) onMove(sprite.position());

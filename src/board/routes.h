@@ -11,7 +11,8 @@ inline constexpr Millis heroStepTime = 48;
 inline constexpr Millis slowStepTime = 96;
 
 struct Route {
-  std::vector<Cell> cells;  // The first is where the piece is seen to start, the last its own.
+  // The first is where the piece is seen to start, the last its own.
+  std::vector<Cell> movementSequence;
   Millis stepTime = slowStepTime;
   bool settleAtEnd = true;  // The end of the turn is due again on arrival.
   std::function<void(Vec2)> onMove;

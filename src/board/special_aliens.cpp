@@ -70,7 +70,7 @@ void SpecialAliens::exchangeFat(Tile& fat, Tile& partner) {
 
 void SpecialAliens::moveBoss() {
   BoardState& board = play_.state.board;
-  if (bossJumping_ || play_.state.progress.movesUsed == 0) return;
+  if (bossMoveTimer_.active() || play_.state.progress.movesUsed == 0) return;
   for (const Cell boss : board.cellsHolding(TileType::Boss)) {
     Tile& slot = board[play_.random.pick(board.bossSlots)];
     if (roll(play_.random, bossJumpPercent) && slot.type == TileType::EmptyBossSlot) {
@@ -80,14 +80,11 @@ void SpecialAliens::moveBoss() {
 }
 
 void SpecialAliens::startBossJump(Tile& boss, Tile& slot) {
-  bossJumping_ = true;
+  bossMoveTimer_ = play_.scope.after(2 * bossJumpTime + bossRestTime, [] {});
   play_.view.sprite(boss.cell).play("disappearBoss");
   play_.changeTiles(
       bossJumpTime, [this, &boss, &slot] { landBoss(boss, slot); }, bossJumpTime,
-      [this] {
-        play_.state.turn.settlePending = true;
-        play_.scope.after(bossRestTime, [this] { bossJumping_ = false; });
-      });
+      [this] { play_.state.turn.settlePending = true; });
 }
 
 // An alien may have slid into the slot meanwhile; the boss then comes back where he was.
@@ -109,8 +106,9 @@ void SpecialAliens::moveIceAliens() {
   BoardState& board = state.board;
   if (state.progress.movesUsed == 0 || state.turn.levelOver) return;
   // A skipped turn is tried again at the next rest, even if the hero has not moved.
-  if (heroAtIceCheck_ == board.heroCell() || !roll(play_.random, iceMovePercent)) return;
-  heroAtIceCheck_ = board.heroCell();
+  const int heroIndex = board.boardTiles.indexOf(board.heroCell());
+  if (heroIndexAtIceCheck_ == heroIndex || !roll(play_.random, iceMovePercent)) return;
+  heroIndexAtIceCheck_ = heroIndex;
 
   // An alien that was just swapped is frozen, so no second ice alien takes it.
   for (const Cell cell : board.cellsHolding(TileType::IceAlien)) {
@@ -127,8 +125,8 @@ void SpecialAliens::skate(Tile& iceAlien, Tile& partner) {
   exchangePieces(iceAlien, partner);
   play_.view.show(from);
   play_.view.sprite(to).play("QuickFreezeIce");
-  moveTileAlongRoute(play_, {.cells = {to, from}});
-  moveTileAlongRoute(play_, {.cells = {from, to}});
+  moveTileAlongRoute(play_, {.movementSequence = {to, from}});
+  moveTileAlongRoute(play_, {.movementSequence = {from, to}});
   floor_.freeze(from);
 }
 

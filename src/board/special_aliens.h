@@ -25,8 +25,8 @@ class SpecialAliens {
 
   Play play_;
   Floor& floor_;
-  bool bossJumping_ = false;
-  std::optional<Cell> heroAtIceCheck_;
+  Task bossMoveTimer_;  // Runs for as long as a jump does.
+  int heroIndexAtIceCheck_ = -1;
 };
 
 }  // namespace zubbly

@@ -52,6 +52,7 @@ class BareBoard : public BoardHost {
   std::vector<int> bossHealths;
   int noMovesBanners = 0;
   int tutorialSteps = 0;
+  int previewedLevel = 0;
 
   // Puts a finger on the first cell and moves it over the others.
   void drag(const Path& path);
@@ -66,6 +67,7 @@ class BareBoard : public BoardHost {
  private:
   void endLevel(bool won) override { endings.push_back(won); }
   void showBossHealth(int percent) override { bossHealths.push_back(percent); }
+  void previewPowerBar(int level) override { previewedLevel = level; }
   void showNoMovesBanner(std::function<void()> onGone) override;
   void advanceTutorial() override { ++tutorialSteps; }
 

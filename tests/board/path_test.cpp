@@ -38,6 +38,14 @@ TEST(PathInput, ARejectedPathChangesNothing) {
   }
 }
 
+TEST(PathInput, ARejectedPathTakesBackThePowerLevelThatItPromised) {
+  BareBoard bare({{"HgggggG"}});
+  bare.drag(alongRow(0, 7));
+  EXPECT_GT(bare.previewedLevel, 0);
+  bare.lift();
+  EXPECT_EQ(bare.previewedLevel, 0);
+}
+
 TEST(PathInput, APathWhoseTilesChangedUnderTheFingerIsRejected) {
   // The mini monster's rescue lets the column above it fall while the finger rests.
   BareBoard bare(TestLevel({"???g", "Hggg", "###M"}).withRescue(1, 1));

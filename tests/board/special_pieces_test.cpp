@@ -68,8 +68,10 @@ TEST(Boss, JumpsBetweenEmptySlotsAndFallsToPowerAttacks) {
   level.withTarget(TileType::Boss, 1).record.tileTypes = 1;
   BareBoard bare(level);
   int jumps = 0;
-  repeatMove(bare, level, 20, alongRow(1, 4), [&] {
-    jumps += bare.countSounds("zb-boss");
+  repeatMove(bare, level, 80, alongRow(1, 4), [&] {
+    const int jumpsThisTurn = bare.countSounds("zb-boss");
+    EXPECT_LE(jumpsThisTurn, 1) << "his own landing earns him no further jump";
+    jumps += jumpsThisTurn;
     EXPECT_EQ(bare.cells.count(TileType::Boss), 1);
   });
   EXPECT_GT(jumps, 0);

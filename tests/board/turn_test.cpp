@@ -240,5 +240,22 @@ TEST(ColourRefresh, WaitsForTheFingerAndThenCatchesUp) {
   EXPECT_EQ((bare.cells[{0, 3}].frameId), FrameId::Green);
 }
 
+TEST(ColourRefresh, LeavesAMoveOnceTheBoardHasRunOutOfThem) {
+  TestLevel level({"Hgyr"});
+  level.record.tileTypes = 5;
+  level.record.colourRefresh = 3000;
+  BareBoard bare(level);
+  bare.state.turn.settlePending = true;
+  bare.settle();
+  // The timer takes up the new routine when a rejected path starts it again.
+  bare.drag(alongRow(0, 2));
+  bare.game.wait(4000);
+  bare.lift();
+  for (int refresh = 0; refresh < 5; ++refresh) {
+    bare.game.wait(refresh == 0 ? 3700 : 3000);
+    EXPECT_TRUE(hasPossibleMove(bare.cells, 0));
+  }
+}
+
 }  // namespace
 }  // namespace zubbly

@@ -23,16 +23,22 @@ void applyTutorialCode(Tile& tile, CellCode code) {
   }
 }
 
-Tile buildTile(const LevelRecord& level, Cell cell, Random& random) {
+void addTile(BoardState& board, const LevelRecord& level, Cell cell, Random& random) {
   const CellCode code = level.level[cell];
   const TileType type = tileTypeOf(code);
   const int lives = level.livesOf(code);
-  Tile tile{.cell = cell};
+  Tile& tile = board[cell];
+  tile.cell = cell;
   tile.become(type, frameIdByType(type, lives), lives);
   if (code == CellCode::ColourAlien) tile.frameId = randomColour(level, random);
   if (code == CellCode::EmptyCell) tile.vacate();
   applyTutorialCode(tile, code);
-  return tile;
+  if (type == TileType::EmptyBossSlot) board.bossSlots.push_back(cell);
+}
+
+void addFloorTile(BoardState& board, Cell cell, FloorCode code) {
+  board.floorTiles[cell] = {.isIce = code == FloorCode::IceCube,
+                            .isPopped = code == FloorCode::NoFloor};
 }
 
 }  // namespace
@@ -46,12 +52,8 @@ BoardState buildCells(const LevelRecord& level, Random& random) {
                    .floorTiles = {level.puddles.rows(), level.puddles.cols()}};
   for (int index = 0; index < level.level.size(); ++index) {
     const Cell cell = level.level.cellAt(index);
-    board[cell] = buildTile(level, cell, random);
-    if (board[cell].type == TileType::EmptyBossSlot) board.bossSlots.push_back(cell);
-    if (FloorTile* floor = board.getFloorTile(cell)) {
-      floor->isIce = level.puddles[cell] == FloorCode::IceCube;
-      floor->isPopped = level.puddles[cell] == FloorCode::NoFloor;
-    }
+    addTile(board, level, cell, random);
+    if (!level.puddles.empty()) addFloorTile(board, cell, level.puddles[cell]);
   }
   if (!board.bossSlots.empty()) {
     board[random.pick(board.bossSlots)].become(TileType::Boss, FrameId::Boss1,
