@@ -1,5 +1,7 @@
 #include "app/simulation.h"
 
+#include <fmt/format.h>
+
 #include <stdexcept>
 
 #include "scenes/routes.h"
@@ -44,6 +46,40 @@ bool Simulation::back() {
   const bool consumed = game.engine.pressBackKey();
   step();
   return consumed;
+}
+
+std::optional<SeenObject> Simulation::find(std::string_view what) const {
+  const auto objects = survey(game.engine.stage());
+  for (auto seen = objects.rbegin(); seen != objects.rend(); ++seen) {
+    const auto& [image, frame, text] = seen->appearance;
+    const bool named = seen->id == what || text == what || frame == what || image == what;
+    if (named && !seen->bounds.intersection(game.engine.screen().area()).empty()) return *seen;
+  }
+  return std::nullopt;
+}
+
+std::vector<std::string> Simulation::texts() const {
+  std::vector<std::string> found;
+  for (const SeenObject& seen : survey(game.engine.stage())) {
+    if (seen.appearance.text) found.push_back(*seen.appearance.text);
+  }
+  return found;
+}
+
+void Simulation::tapOn(std::string_view what) {
+  const auto seen = find(what);
+  if (!seen) {
+    throw std::runtime_error(fmt::format("\"{}\" is not on the screen, which says: {}", what,
+                                         fmt::join(texts(), " | ")));
+  }
+  tap(seen->bounds.centre());
+}
+
+bool Simulation::waitUntil(const std::function<bool()>& condition, Millis limit) {
+  for (const Millis end = game.engine.now() + limit; !condition(); step()) {
+    if (game.engine.now() >= end) return false;
+  }
+  return true;
 }
 
 void Simulation::jumpToMenu() {

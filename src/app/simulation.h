@@ -1,7 +1,13 @@
 // The real game without a window, on a virtual clock: for the driver, the tools and the tests.
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "app/game.h"
+#include "engine/survey.h"
 #include "platform/sandbox/virtual_host.h"
 
 namespace zubbly {
@@ -29,6 +35,16 @@ class Simulation {
   void tap(Vec2 position);
   // Answers whether the key was consumed.
   bool back();
+
+  // The topmost object on the screen with this id, text, frame name or image path.
+  std::optional<SeenObject> find(std::string_view what) const;
+  bool sees(std::string_view what) const { return find(what).has_value(); }
+  std::vector<std::string> texts() const;
+  // Taps its centre. Throws, listing the texts on the screen, when it is not there.
+  void tapOn(std::string_view what);
+
+  // Answers whether the condition came true within the time.
+  bool waitUntil(const std::function<bool()>& condition, Millis limit = 30'000);
 
   void exit() { game.engine.sendSystemEvent(SystemEvent::Exit); }
 

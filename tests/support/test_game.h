@@ -1,14 +1,11 @@
 // A whole game for a test to play, by what it sees on the screen.
 #pragma once
 
-#include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/simulation.h"
-#include "engine/survey.h"
 #include "platform/sandbox/scratch_folder.h"
 
 namespace zubbly {
@@ -31,15 +28,6 @@ class TestGame : public Simulation {
   Engine& engine = game.engine;
   Services& services = game.services;
 
-  // The topmost object on the screen with this id, text, frame name or image path.
-  std::optional<SeenObject> find(std::string_view what) const;
-  bool sees(std::string_view what) const { return find(what).has_value(); }
-  std::vector<std::string> texts() const;
-  // Taps its centre. Throws, listing the texts on the screen, when it is not there.
-  void tapOn(std::string_view what);
-
-  // Answers whether the condition came true within the time.
-  bool waitUntil(const std::function<bool()>& condition, Millis limit = 30'000);
   // The names of the journal's entries of one kind; forgets all entries.
   std::vector<std::string> takeEvents(std::string_view kind);
 };

@@ -25,6 +25,8 @@ class GameScene final : public Scene, private BoardHost {
   const Board& board() const { return board_; }
   // The board is at rest and nothing covers it.
   bool isReady() const;
+  // The result is in the database, and its panel is up or on its way.
+  bool hasEnded() const { return board_.state().turn.levelOver && isPanelOpen(); }
 
  private:
   struct Controls;
