@@ -76,4 +76,9 @@ struct WorldLayout {
 WorldLayout loadWorldLayout(Resources& resources, int world);
 WorldLayout readWorldLayout(Resources& resources, const nlohmann::json& json);
 
+// Zudo's own story goes on from world 1 to 3 to 5. Any other world leads only to itself.
+constexpr int worldAfter(int world) {
+  return world == 1 || world == 3 ? world + 2 : world;
+}
+
 }  // namespace zubbly

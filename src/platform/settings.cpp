@@ -7,10 +7,11 @@
 namespace zubbly {
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(PlatformText, iOS, Android)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Settings, packageId, iTunesAppId, iTunesHost, analyticsKey,
-                                   twitterKey, twitterSecret, twitterCallback, graphHost,
-                                   backendTitleId, backendAddress, attributionTokens,
-                                   useLeaderboards, useAchievements)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(StudioLinks, facebook, twitter, site, mail)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Settings, packageId, iTunesAppId, iTunesHost, studio,
+                                   publisherPage, analyticsKey, twitterKey, twitterSecret,
+                                   twitterCallback, graphHost, backendTitleId, backendAddress,
+                                   attributionTokens, useLeaderboards, useAchievements)
 
 const Settings& buildSettings() {
   static const Settings settings = nlohmann::json::parse(

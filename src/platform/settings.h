@@ -21,10 +21,19 @@ struct PlatformText {
 
 using GameServiceIds = PlatformText;
 
+struct StudioLinks {
+  std::string facebook;
+  std::string twitter;
+  std::string site;
+  std::string mail;
+};
+
 struct Settings {
   std::string packageId;
   std::string iTunesAppId;
   std::string iTunesHost;
+  StudioLinks studio;
+  PlatformText publisherPage;
   PlatformText analyticsKey;
   std::string twitterKey;
   std::string twitterSecret;

@@ -4,6 +4,8 @@
 #include "engine/engine.h"
 #include "scenes/game/game_scene.h"
 #include "scenes/level_select/level_select_scene.h"
+#include "scenes/menu/menu_scene.h"
+#include "scenes/splash/splash_scene.h"
 #include "services/services.h"
 
 namespace zubbly {
@@ -30,11 +32,11 @@ std::optional<LevelRecord> loadPlayableLevel(SceneContext& context, int world, i
 }
 
 bool gotoSplash(SceneContext& context, SceneTransition transition) {
-  return go<Scene>(context, "scenes.splash", transition);
+  return go<SplashScene>(context, "scenes.splash", transition, std::ref(context));
 }
 
 bool gotoMenu(SceneContext& context, SceneTransition transition) {
-  return go<Scene>(context, "scenes.menu", transition);
+  return go<MenuScene>(context, "scenes.menu", transition, std::ref(context));
 }
 
 bool gotoLevelSelect(SceneContext& context, WorldMapParams params, SceneTransition transition) {

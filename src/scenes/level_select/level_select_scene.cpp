@@ -13,11 +13,6 @@ constexpr float serviceButtonSpacing = 54;
 constexpr Millis arrivalSoundDelay = 250;
 constexpr int newWorldMusicFade = 1000;
 
-// Zudo's own story goes on from world 1 to 3 to 5.
-int worldAfter(int world) {
-  return world == 1 || world == 3 ? world + 2 : world;
-}
-
 }  // namespace
 
 LevelSelectScene::LevelSelectScene(Engine& engine, SceneContext& context,
