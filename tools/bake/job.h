@@ -26,6 +26,8 @@ struct Order {
 Work preparePicture(const Order& order, Sources& sources);
 Work prepareAtlas(const Order& order, Sources& sources);
 Work prepareFont(const Order& order, Sources& sources);
+Work prepareEffect(const Order& order, Sources& sources);
+Work prepareTrack(const Order& order, Sources& sources);
 Work prepareCopy(const Order& order, Sources& sources);
 
 struct JobKind {
@@ -38,10 +40,9 @@ struct JobKind {
 inline constexpr JobKind copyKind{"copies", prepareCopy, 1};
 
 inline constexpr std::array jobKinds{
-    JobKind{"atlases", prepareAtlas, 2},
-    JobKind{"pictures", preparePicture, 1},
-    JobKind{"fonts", prepareFont, 2},
-    copyKind,
+    JobKind{"atlases", prepareAtlas, 2}, JobKind{"pictures", preparePicture, 1},
+    JobKind{"fonts", prepareFont, 2},    JobKind{"effects", prepareEffect, 1},
+    JobKind{"tracks", prepareTrack, 1},  copyKind,
 };
 
 struct Job {
