@@ -115,6 +115,7 @@ void Blasts::hitBoss(Tile& tile, int step) {
       scorekeeper_.updateObjectives();
       scorekeeper_.addBlastScore(points, tile.cell, scoreDelay(1));
       tile.vacate();
+      showBossDefeat(play_.view, play_.view.positionOf(tile.cell));
     }
     play_.view.show(tile.cell);
     host_.showBossHealth(lives * percentPerBossLife);

@@ -25,6 +25,7 @@ class BoardView {
   Group& pieceLayer = boardGroup.add<Group>();
   Group& iceLayer = boardGroup.add<Group>();
   Group& frontLayer = boardGroup.add<Group>();
+  Group& noteLayer = boardGroup.add<Group>();  // What the player must not miss among the scores.
 
   Vec2 positionOf(Cell cell) const;
   Vec2 screenPositionOf(Cell cell) const { return boardGroup.localToScreen(positionOf(cell)); }

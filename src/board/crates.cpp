@@ -75,7 +75,7 @@ void Crates::give(const CrateItem& gift, Vec2 position) {
     services_.player.addOrbs(gift.orbs);
   }
   floatAway(
-      play_.view.frontLayer.addAt<Image>(position + giftOffset, gift.image, Size{gift.w, gift.h}));
+      play_.view.noteLayer.addAt<Image>(position + giftOffset, gift.image, Size{gift.w, gift.h}));
 }
 
 void Crates::floatAway(Shape& note) {

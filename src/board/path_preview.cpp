@@ -76,8 +76,8 @@ void PathPreview::updateFatDamage() {
     if (damage == 0) {
       fatDamageText_.remove();
     } else if (!fatDamageText_) {
-      fatDamageText_ = view.frontLayer.addAt<BitmapText>(view.positionOf(fat) + fatDamageOffset,
-                                                         boardFont, "", boardFontSize);
+      fatDamageText_ = view.noteLayer.addAt<BitmapText>(view.positionOf(fat) + fatDamageOffset,
+                                                        boardFont, "", boardFontSize);
     }
   }
   if (fatDamageText_) fatDamageText_->setText(fmt::format("-{}", damage));
