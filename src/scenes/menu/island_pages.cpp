@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 #include "engine/engine.h"
 #include "engine/text.h"
@@ -74,10 +73,11 @@ Vec2 onScreen(const Screen& screen, Vec2 place) {
           place.y * (screen.height - barHeight) / (drawnFor.height - barHeight)};
 }
 
-// ...and the islands shrink only where it is too short for them.
+// ...and the islands shrink only where it is too short for them; a wider one spares them some.
 float fittingScale(const Screen& screen) {
-  const float room = screen.height * screen.width / (drawnFor.height * drawnFor.width);
-  return std::min({1.0f, room, std::sqrt(screen.height / drawnFor.height)});
+  const float shortness = screen.height / drawnFor.height;
+  const float spareWidth = screen.width / drawnFor.width - 1;
+  return std::min(1.0f, shortness + spareWidth / 2);
 }
 
 }  // namespace
