@@ -58,7 +58,7 @@ void meetingZor(Stage& stage) {
           {.bubbleAt = {20, -130},
            .textAt = {-8, -32},
            .text =
-               "Boo! I'm Zor.\nI know all the coolest\nplaces around here.\nLet me munch those!"}))
+               "Boo! I'm Zor.\nI know every glacier\nand every gold mine.\nSave those for me!"}))
       .wait(readingTime)
       .call(finishes(stage));
 }
@@ -174,8 +174,8 @@ void meetingVuraz(Stage& stage) {
                  {.bubbleAt = {0, -148},
                   .bubbleScale = 1.2f,
                   .textAt = {-10, -38},
-                  .text = "Thanks for my goggles!\nI nearly ate a postbox.\nI know every tunnel "
-                          "here,\nso leave those to me!"}))
+                  .text = "Thanks for my goggles!\nI nearly ate a postbox.\n"
+                          "Beaches and caves?\nLeave those to me!"}))
       .wait(readingTime)
       .call(finishes(stage));
 }

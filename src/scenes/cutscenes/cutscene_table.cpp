@@ -1,5 +1,6 @@
 #include "scenes/cutscenes/cutscene_table.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace zubbly {
@@ -34,15 +35,6 @@ CutsceneObject actor(std::string_view sprite, Vec2 at, float scale, FaceChange f
           .trans = trans};
 }
 
-CutsceneObject invader(std::string_view frame, float x, Millis delay, Vec2 drop,
-                       Cue onLanding = Cue::None) {
-  return {.frame = frame,
-          .at = {x, -340},
-          .scale = 0.2f,
-          .trans2 = Tween{
-              .delay = delay, .time = 400, .move = drop, .scale = 1, .onComplete = onLanding}};
-}
-
 Cutscene homePlanet() {
   return {.background = "background_0_1.jpg",
           .sheet = "cutscene0",
@@ -75,7 +67,18 @@ Cutscene mothership(const Screen& screen) {
           .next = 2};
 }
 
-Cutscene invasion() {
+Cutscene invasion(const Screen& screen) {
+  // The aliens wait out of sight, which on a very tall screen is higher up.
+  const float higher = std::max(0.0f, screen.height / 2 - 330);
+  const auto invader = [higher](std::string_view frame, float x, Millis delay, Vec2 drop,
+                                Cue onLanding = Cue::None) {
+    const Tween fall{.delay = delay,
+                     .time = 400,
+                     .move = drop + Vec2{0, higher},
+                     .scale = 1,
+                     .onComplete = onLanding};
+    return CutsceneObject{.frame = frame, .at = {x, -340 - higher}, .scale = 0.2f, .trans2 = fall};
+  };
   return {
       .background = "background_1_1.jpg",
       .sheet = "cutscene1",
@@ -194,7 +197,7 @@ Cutscene describeCutscene(int number, const Screen& screen) {
   switch (number) {
     case 1: return homePlanet();
     case 11: return mothership(screen);
-    case 2: return invasion();
+    case 2: return invasion(screen);
     case 3: return promise();
     case 4: return meetingZor();
     case 5: return waterThieves();

@@ -1,0 +1,116 @@
+#include <gmock/gmock.h>
+
+#include "scenes/routes.h"
+#include "support/test_game.h"
+
+namespace zubbly {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr Millis longestPlay = 60'000;
+// Every step of a timeline ends on a whole frame.
+constexpr Millis frameSlack = 100;
+
+class Cutscenes : public testing::Test {
+ protected:
+  void play(int number) {
+    covered.clear();
+    finished = false;
+    start = game.engine.now();
+    game.game.cutscenes.init(
+        number, false, [this] { finished = true; },
+        [this] { covered.push_back(game.engine.now() - start); });
+  }
+  std::string background() const {
+    const auto seen = survey(game.engine.overlayLayer());
+    return seen.empty() ? "" : std::filesystem::path(seen.front().appearance.image).stem().string();
+  }
+  const std::string& scene() const { return game.engine.scenes().currentName(); }
+
+  TestDevice device;
+  TestGame game{device};
+  Millis start = 0;
+  std::vector<Millis> covered;
+  bool finished = false;
+};
+
+TEST_F(Cutscenes, TheIntroIsFourScenesUnderOneCover) {
+  play(introCutscene);
+  std::vector<std::string> backgrounds;
+  ASSERT_TRUE(game.waitUntil(
+      [&] {
+        const std::string shown = background();
+        if (!shown.empty() && (backgrounds.empty() || backgrounds.back() != shown))
+          backgrounds.push_back(shown);
+        return finished;
+      },
+      longestPlay));
+
+  EXPECT_THAT(backgrounds,
+              ElementsAre("background_0_1", "background_0_2", "background_1_1", "background_1_2"));
+  EXPECT_THAT(game.takeEvents("music"), ElementsAre("alienIntro", "alienIntro2"));
+  EXPECT_THAT(covered, ElementsAre(testing::DoubleNear(36'330, frameSlack)));
+  EXPECT_TRUE(game.engine.overlayLayer().children().empty());
+}
+
+TEST_F(Cutscenes, EachStoryRunsItsLengthAndItsSpeechStaysInsideTheBubble) {
+  constexpr Millis openingAndClosing = 6400;
+  constexpr float widestLine = 180;
+  struct Story {
+    int number;
+    Millis length;
+    std::size_t speeches;
+  };
+  for (const Story& story : {Story{4, 4560, 1},
+                             {5, 5080, 1},
+                             {6, 4350, 0},
+                             {7, 3750, 1},
+                             {8, 9250, 3},
+                             {9, 4900, 1},
+                             {10, 9100, 1}}) {
+    SCOPED_TRACE(story.number);
+    play(story.number);
+    std::map<std::string, float> widths;
+    ASSERT_TRUE(game.waitUntil([&] {
+      const auto texts = game.texts();
+      EXPECT_LE(texts.size(), 1u);
+      for (const std::string& text : texts) widths[text] = game.find(text)->bounds.width;
+      return finished;
+    }));
+    EXPECT_THAT(covered,
+                ElementsAre(testing::DoubleNear(openingAndClosing + story.length, frameSlack)));
+    EXPECT_EQ(widths.size(), story.speeches);
+    EXPECT_THAT(widths, testing::Each(testing::Pair(testing::_, testing::Le(widestLine))));
+  }
+}
+
+TEST_F(Cutscenes, TheMapPlaysAStoryUntilItHasBeenWatchedToItsEnd) {
+  const auto pressPlay = [&] {
+    game.services.enterWorld(3);
+    gotoLevelSelect(game.game.context, {.world = 3, .showLevelInfo = true, .showLevelId = 14}, {});
+    game.wait(1500);
+    game.tapOn("play");
+  };
+  const auto watched = [&] { return game.services.files.getTextFile("watchedCutscene5"); };
+
+  pressPlay();
+  game.takeEvents("sound");
+  game.tapOn("play");
+  game.back();
+  game.wait(2000);
+  EXPECT_THAT(game.takeEvents("sound"), testing::IsEmpty());
+  EXPECT_EQ(background(), "background_3");
+
+  ASSERT_TRUE(game.waitUntil([&] { return scene() == "scenes.game"; }));
+  EXPECT_FALSE(watched());
+  game.wait(1300);  // the map is gone before the cover is
+  EXPECT_TRUE(watched());
+
+  pressPlay();
+  EXPECT_EQ(scene(), "scenes.game");
+  EXPECT_EQ(background(), "");
+}
+
+}  // namespace
+}  // namespace zubbly
