@@ -7,8 +7,10 @@
 #include <span>
 #include <thread>
 
-#include "bot/trial.h"
+#include "bot/campaign.h"
 #include "platform/desktop/desktop_host.h"
+#include "platform/sandbox/headless_device.h"
+#include "scenes/menu/world_list.h"
 
 namespace zubbly {
 namespace {
@@ -21,6 +23,7 @@ struct Options {
   std::string player;
   std::string assets;
   bool everyAttempt = false;
+  bool campaign = false;
   unsigned jobs = std::max(std::thread::hardware_concurrency(), 1u);
 };
 
@@ -84,6 +87,23 @@ void printAttempt(const Trial& trial, const AttemptResult& result) {
              result.ending == Ending::Stuck, result.movesUsed, result.score, result.stars);
 }
 
+void playCampaign(std::uint64_t seed) {
+  constexpr Millis hour = 3'600'000;
+  HeadlessDevice device(findResources());
+  Simulation simulation({.folders = device.folders, .seed = seed}, device.console, device.graphics);
+  simulation.game.start();
+  Campaign campaign(simulation, seed);
+  const std::vector<LevelId> levels = listLevels(device.folders.resources);
+  campaign.winEverything(levels, [&](LevelId id) {
+    fmt::print(stderr, "\rWon level {}-{:<2} after {} attempts in all", id.world, id.level,
+               campaign.attempts());
+  });
+  fmt::print(stderr, "\n");
+  fmt::print("{} levels won in {} attempts and {:.1f} hours of play, with {} stars\n",
+             levels.size(), campaign.attempts(), simulation.game.engine.now() / hour,
+             starTotal(loadAllScores(simulation.game.services.database)));
+}
+
 void playtest(const Options& options) {
   const std::vector<Trial> trials = plan(options);
   std::vector<AttemptResult> results = runAll(trials, options.jobs);
@@ -114,11 +134,12 @@ int main(int argc, char** argv) {
   app.add_option("--assets", options.assets, "Play the files of DIR/levels/, unbaked")
       ->type_name("DIR");
   app.add_flag("--every-attempt", options.everyAttempt, "A row for each attempt");
+  app.add_flag("--campaign", options.campaign, "Instead, play from a new save until all is won");
   app.add_option("--jobs", options.jobs, "How many threads")->check(CLI::PositiveNumber);
   CLI11_PARSE(app, argc, argv);
 
   try {
-    zubbly::playtest(options);
+    options.campaign ? zubbly::playCampaign(options.seed) : zubbly::playtest(options);
   } catch (const std::exception& error) {
     fmt::print(stderr, "zubbly-playtest: {}\n", error.what());
     return 1;

@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 
 #include "catalogue/level_loader.h"
-#include "platform/sandbox/scratch_folder.h"
+#include "platform/sandbox/headless_device.h"
 #include "scenes/game/game_scene.h"
 
 namespace zubbly {
@@ -21,12 +21,9 @@ std::vector<LevelId> listLevels(const std::filesystem::path& levels) {
 }
 
 AttemptResult runTrial(const Trial& trial) {
-  const ScratchFolder documents;
-  RecordingConsole console;
-  BlindGraphics graphics;
-  Simulation simulation(
-      {.folders = {trial.resources, documents.path(), documents.path()}, .seed = trial.seed},
-      console, graphics);
+  HeadlessDevice device(trial.resources);
+  Simulation simulation({.folders = device.folders, .seed = trial.seed}, device.console,
+                        device.graphics);
 
   Game& game = simulation.game;
   const auto [world, level] = trial.id;
