@@ -5,7 +5,7 @@
 
 #include "bake/image_file.h"
 #include "bake/sources.h"
-#include "support/temp_folder.h"
+#include "platform/sandbox/scratch_folder.h"
 
 namespace zubbly::bake {
 namespace {
@@ -62,7 +62,7 @@ class BakerTest : public testing::Test {
     return values;
   }
 
-  TempFolder folder_;
+  ScratchFolder folder_;
   Path root_ = folder_.path();
   BakeOptions options_{.assets = root_ / "assets", .resources = root_ / "resources"};
 };
