@@ -25,6 +25,7 @@ Game::~Game() {
 }
 
 void Game::start() {
+  services.sheets.loadAll();
   openFirstScene();
   engine.sendSystemEvent(SystemEvent::Start);
 }
@@ -32,9 +33,13 @@ void Game::start() {
 void Game::openFirstScene() {
   if (engine.host().device.simulator) {
     firstScene_.after(0, [this] { gotoMenu(context, slowFade); });
+  } else if (services.platform == PlatformName::Android) {
+    firstScene_.after(androidSettleTime, [this] {
+      engine.forceResizeEvent();
+      gotoSplash(context, slowFade);
+    });
   } else {
-    const Millis delay = services.platform == PlatformName::Android ? androidSettleTime : 0;
-    firstScene_.after(delay, [this] { gotoSplash(context, slowFade); });
+    firstScene_.after(0, [this] { gotoSplash(context, slowFade); });
   }
 }
 

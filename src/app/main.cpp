@@ -50,6 +50,7 @@ class MainLoop {
       case BKey:
         if (engine_.host().device.simulator) engine_.pressBackKey();
         return;
+      case Resized: return engine_.forceResizeEvent();
       case Minimised: suspended_ = true; return engine_.sendSystemEvent(SystemEvent::Suspend);
       case Restored:
         suspended_ = false;

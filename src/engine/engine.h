@@ -34,6 +34,8 @@ class Engine {
   // After the frame's timers and tweens.
   Signal<void()> onFrame;
   Signal<void(SystemEvent)> onSystemEvent;
+  // The window has another size. The picture is scaled to fit, so no layout needs to follow.
+  Signal<void()> onResize;
 
   const Host& host() const { return host_; }
   const Screen& screen() const { return screen_; }
@@ -61,6 +63,7 @@ class Engine {
   // Answers whether the key was consumed.
   bool pressBackKey();
   void sendSystemEvent(SystemEvent event);
+  void forceResizeEvent() { onResize.emit(); }
 
   // Removed objects wait here until flush(), which runs when no event is being handled.
   void destroyLater(std::unique_ptr<DisplayObject> object);

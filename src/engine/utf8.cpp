@@ -3,6 +3,13 @@
 #include <bit>
 
 namespace zubbly {
+namespace {
+
+bool continuesCharacter(char byte) {
+  return (byte & 0xC0) == 0x80;
+}
+
+}  // namespace
 
 char32_t takeCharacter(std::string_view& text) {
   constexpr char32_t replacement = 0xFFFD;
@@ -14,17 +21,17 @@ char32_t takeCharacter(std::string_view& text) {
 
   char32_t character = lead & (0x7F >> length);
   for (int i = 1; i < length; ++i) {
-    if (text.empty() || (text.front() & 0xC0) != 0x80) return replacement;
+    if (text.empty() || !continuesCharacter(text.front())) return replacement;
     character = character << 6 | (text.front() & 0x3F);
     text.remove_prefix(1);
   }
   return character;
 }
 
-std::string firstCharacters(std::string_view text, int count) {
-  std::string_view rest = text;
-  while (count-- > 0 && !rest.empty()) takeCharacter(rest);
-  return std::string(text.substr(0, text.size() - rest.size()));
+std::string firstBytes(std::string_view text, std::size_t count) {
+  if (text.size() <= count) return std::string(text);
+  while (count > 0 && continuesCharacter(text[count])) --count;
+  return std::string(text.substr(0, count));
 }
 
 }  // namespace zubbly

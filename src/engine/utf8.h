@@ -9,7 +9,7 @@ namespace zubbly {
 // Takes one character off the front of a text that is not empty. A stray byte gives U+FFFD.
 char32_t takeCharacter(std::string_view& text);
 
-// At most `count` characters of the text, never cut inside one.
-std::string firstCharacters(std::string_view text, int count);
+// At most `count` bytes of the text, never cut inside a character.
+std::string firstBytes(std::string_view text, std::size_t count);
 
 }  // namespace zubbly

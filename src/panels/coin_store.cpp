@@ -82,7 +82,8 @@ void CoinStore::addRow(const CoinPack& pack, int number, float y) {
   row.addAt<FrameImage>({-108, -1}, sheet_, pack.frame);
   row.addAt<BitmapText>({-70, 0}, "bubbleBitmapRed", pack.title, 26).anchor.x = 0;
   addPrice(row, pack.localizedPrice);
-  addButton(row, {108, 2}, "btn_shop", [this, &pack] { buy(pack); }).id = std::to_string(number);
+  addButton(row, {108, 2}, "btn_shop", [this, &pack] { onPackTouch(pack); }).id =
+      std::to_string(number);
   if (pack.bestDeal || pack.mostPopular) {
     row.addAt<FrameImage>({131, -25}, sheet_, pack.bestDeal ? "best_deal" : "xMostPop");
   }
@@ -100,7 +101,7 @@ void CoinStore::addPrice(Group& row, const std::string& price) {
   }
 }
 
-void CoinStore::buy(const CoinPack& pack) {
+void CoinStore::onPackTouch(const CoinPack& pack) {
   services_.tracking.track(pack.analytics.start, withPack(options_.attributes(), pack));
   services_.iap.buyProduct(pack.productIdentifier);
 }

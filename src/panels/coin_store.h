@@ -20,7 +20,7 @@ class CoinStore final : public StorePanel {
  private:
   void addRow(const CoinPack& pack, int number, float y);
   void addPrice(Group& row, const std::string& price);
-  void buy(const CoinPack& pack);
+  void onPackTouch(const CoinPack& pack);
 };
 
 }  // namespace zubbly

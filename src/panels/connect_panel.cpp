@@ -30,13 +30,9 @@ ConnectPanel::ConnectPanel(Engine& engine, PanelContext& context, Action onSucce
   ok_->setScale(1.1f);
   ok_->alpha = waitingAlpha;
   ok_->isEnabled = false;
-  ok_->onRelease = [this] { close(); };
+  ok_->onRelease = [this] { onConnectOkTouch(); };
 
-  engine.input().onOverlayBackKey.listen(scope(), [this] {
-    if (leaving()) return false;
-    if (ok_->isEnabled) close();
-    return true;
-  });
+  engine.input().onOverlayBackKey.listen<&ConnectPanel::onConnectBackKey>(scope(), *this);
   slideIn(0, {}, slide);
   scope().after(loginDelay, [this, onSuccess] { startLogin(onSuccess); });
 }
@@ -55,7 +51,13 @@ void ConnectPanel::showConnectResult(bool connected) {
   ok_->isEnabled = true;
 }
 
-void ConnectPanel::close() {
+bool ConnectPanel::onConnectBackKey() {
+  if (leaving()) return false;
+  if (ok_->isEnabled) onConnectOkTouch();
+  return true;
+}
+
+void ConnectPanel::onConnectOkTouch() {
   context_.services.audio.playSound("btnClose");
   slideOut(context_.releaseAtlas, slide);
 }

@@ -15,7 +15,8 @@ class ConnectPanel final : public SlidingPanel {
  private:
   void startLogin(const Action& onSuccess);
   void showConnectResult(bool connected);
-  void close();
+  bool onConnectBackKey();
+  void onConnectOkTouch();
 
   PanelContext& context_;
   Handle<Text> result_;

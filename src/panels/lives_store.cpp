@@ -52,8 +52,8 @@ void LivesStore::addRow(Group& card, float y, const Offer& offer, Action onBuy) 
   row.add<Image>("images/general/sunken_box_get_lives_powerups.png", Size{268, 70});
   row.addAt<FrameImage>({-92, 0}, sheet_, "heart");
   row.addAt<FrameImage>({-68, 16}, sheet_, offer.badge);
-  row.addAt<BitmapText>({44, -21}, "bubbleBitmap2", offer.label, 25);
-  Button& buy = addBuyButton(row, {44, 11}, offer.price, std::move(onBuy), 25 / buyButtonScale);
+  row.addAt<BitmapText>({44, -19}, "bubbleBitmap2", offer.label, 25);
+  Button& buy = addBuyButton(row, {44, 12}, offer.price, std::move(onBuy), 25 / buyButtonScale);
   buy.setScale(buyButtonScale);
   buy.id = offer.id;
 }

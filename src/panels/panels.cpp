@@ -77,6 +77,10 @@ void Panels::hideInfoPanel() {
   if (infoPanel_) infoPanel_->close();
 }
 
+void Panels::dropLeavingInfoPanel() {
+  if (infoPanelHiding()) infoPanel_->isVisible = false;
+}
+
 void Panels::cleanMenus() {
   infoPanel_.remove();
   coinStore_.remove();

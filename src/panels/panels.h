@@ -35,6 +35,8 @@ class Panels {
   // Null while the last one slides out. Stores may open meanwhile.
   Group* showInfoPanel(InfoPanelOptions options);
   void hideInfoPanel();
+  // Takes one that is sliding out off the screen at once. Its slide still ends as usual.
+  void dropLeavingInfoPanel();
   bool infoPanelOpen() const { return isOpen(infoPanel_); }
   bool infoPanelHiding() const { return infoPanel_ && infoPanel_->leaving(); }
 

@@ -38,11 +38,11 @@ void ShopStore::addRow(const PowerupOffer& offer, float y) {
   row.addAt<BitmapText>({-77, 20}, "bubbleBitmapBrown", std::to_string(stock), 22).anchor.x = 0;
   row.addAt<BitmapText>({-14, -1}, "bubbleBitmapRed2", offer.title, 22,
                         TextLayout{.lineSpacing = 0.72f});
-  addBuyButton(row, {84, 2}, offer.cost, [this, &offer] { buy(offer); }).id =
+  addBuyButton(row, {84, 2}, offer.cost, [this, &offer] { onShopItemTouch(offer); }).id =
       std::to_string(static_cast<int>(offer.powerup));
 }
 
-void ShopStore::buy(const PowerupOffer& offer) {
+void ShopStore::onShopItemTouch(const PowerupOffer& offer) {
   if (!buyPowerup(offer)) return;
   EventParameters attributes = options_.attributes();
   attributes.emplace_back("powerup", offer.image);

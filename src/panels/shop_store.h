@@ -12,7 +12,7 @@ class ShopStore final : public StorePanel {
  private:
   void buildShopPage();
   void addRow(const PowerupOffer& offer, float y);
-  void buy(const PowerupOffer& offer);
+  void onShopItemTouch(const PowerupOffer& offer);
 
   Handle<Group> page_;
 };

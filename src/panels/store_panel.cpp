@@ -99,11 +99,13 @@ Button& StorePanel::addBuyButton(Group& parent, Vec2 position, int price, Action
 bool StorePanel::affords(int price) {
   services_.audio.playSound("btnOpen");
   if (price <= services_.player.playerCoins) return true;
-  offerCoins(context_.popups, scope().guard([this] {
-    services_.audio.playSound("btnOpen");
-    report(StoreEvent::OpenCoins);
-  }));
+  offerCoins(context_.popups, scope().guard([this] { acceptCoinOffer(); }));
   return false;
+}
+
+void StorePanel::acceptCoinOffer() {
+  services_.audio.playSound("btnOpen");
+  report(StoreEvent::OpenCoins);
 }
 
 void StorePanel::charge(int price) {

@@ -52,6 +52,9 @@ class StorePanel : public SlidingPanel {
   Services& services_;
   const StoreOptions options_;
   const SheetRef sheet_;
+
+ private:
+  void acceptCoinOffer();
 };
 
 }  // namespace zubbly

@@ -1,5 +1,7 @@
 #include "services/services.h"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <utility>
 
@@ -21,6 +23,14 @@ void checkCrateChances(Console& console) {
   if (sum == 100) return;
   console.print("--ITEM DROP CHANCE IS NOT 100!");
   console.print("--CURRENT VALUE: " + std::to_string(sum));
+}
+
+// The picture is clipped to the content area, so the screen's origin is always 0.
+void printScreenMetrics(Console& console, const Screen& screen) {
+  console.print("----- Utilities - Resize called ----- ");
+  console.print(fmt::format("-- _H: \t{}", screen.height));
+  console.print("-- yMin: \t0");
+  console.print(fmt::format("-- yCenter:\t{}", screen.centre().y));
 }
 
 Analytics& startAnalytics(const Platform& device, PlatformName platform) {
@@ -65,6 +75,9 @@ Services::Services(Engine& engine, const Platform& device)
   files.copyFile(folders.resources / "FBbanner.jpg.txt", folders.documents / "FBbanner.jpg");
   engine.onSystemEvent.listen(scope_, [this](SystemEvent event) { onSystemEvent(event); });
   engine.onFrame.listen(scope_, [&web = device.web] { web.poll(); });
+  engine.onResize.listen(scope_, [&engine] {
+    if (debugEnabled) printScreenMetrics(engine.host().console, engine.screen());
+  });
 }
 
 float Services::panelScale() const {

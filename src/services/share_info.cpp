@@ -19,6 +19,11 @@ int majorVersion(const std::string& version) {
   return major;
 }
 
+// The client has one listener, so a login's friends list or profile may come late and land here.
+bool answersAnotherRequest(const nlohmann::json& reply) {
+  return reply.contains("data") || reply.contains("name") || reply.contains("first_name");
+}
+
 }  // namespace
 
 ShareInfo::ShareInfo(Engine& engine, const Platform& platform, PlatformName platformName)
@@ -48,8 +53,9 @@ void ShareInfo::twitterShare(const std::string& message, DoneHandler onDone) {
     return platform_.sheets.showShareSheet(
         {.service = ShareService::Twitter, .message = message, .image = banner_, .link = link_});
   }
-  const auto onOutcome = [this, onDone](PostOutcome outcome) {
-    announce(outcome == PostOutcome::Success, "Twitter", onDone);
+  onTwitterDone_ = std::move(onDone);
+  const auto onOutcome = [this](PostOutcome outcome) {
+    announce(outcome == PostOutcome::Success, "Twitter", DoneHandler(onTwitterDone_));
   };
   platform_.microblog.post(message + " " + link_, banner_, scope_.guard(onOutcome));
 }
@@ -67,7 +73,8 @@ void ShareInfo::onFacebookEvent(const SocialEvent& event, const std::string& mes
         {.path = "me/photos", .fields = {{"message", message}, {"url", link_}}, .source = banner_});
   } else if (event.type == SocialEvent::Type::Request) {
     const auto reply = decodeJson(event.response);
-    if (!reply.contains("error")) announce(!reply.is_null(), "Facebook", onDone);
+    if (reply.contains("error") || answersAnotherRequest(reply)) return;
+    announce(!reply.is_null(), "Facebook", onDone);
   }
 }
 

@@ -36,6 +36,7 @@ class ShareInfo {
   PlatformName platformName_;
   std::filesystem::path banner_;
   std::string link_;
+  DoneHandler onTwitterDone_;  // of the latest share
   Scope scope_;
 };
 

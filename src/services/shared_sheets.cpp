@@ -10,6 +10,15 @@ SharedSheets::SharedSheets(Resources& resources, const Player& player)
   updateCharacterSheets();
 }
 
+void SharedSheets::loadAll() {
+  using Self = SharedSheets;
+  for (const auto load :
+       {&Self::tileSheet, &Self::tileSheet1, &Self::tileSheet2, &Self::tileSheet3, &Self::gameSheet,
+        &Self::gameSheet2, &Self::extraSheet, &Self::charSheet}) {
+    (this->*load)();
+  }
+}
+
 void SharedSheets::updateCharacterSheets() {
   kept_.erase(characterStem_);
   characterStem_ = "animations.charAnims" + std::to_string(player_.chosenCharacter);

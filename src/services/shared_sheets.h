@@ -14,7 +14,7 @@ class Resources;
 inline constexpr const char* bubbleBold = "Bobbleboddy.ttf";
 inline constexpr const char* bubbleLight = "Bobbleboddy_light.ttf";
 
-// A sheet is loaded when it is first asked for, and then stays for the whole run.
+// A sheet is loaded by `loadAll` or when it is first asked for, and then stays for the whole run.
 class SharedSheets {
  public:
   SharedSheets(Resources& resources, const Player& player);
@@ -28,6 +28,8 @@ class SharedSheets {
   SheetRef extraSheet() { return keep("animations.extraAnims"); }
   SheetRef charSheet() { return keep(characterStem_); }
 
+  // So that the first level need not wait for them, and a missing one is noticed at start-up.
+  void loadAll();
   // Makes `charSheet` that of the player's `chosenCharacter`, and lets the last hero's go.
   void updateCharacterSheets();
 

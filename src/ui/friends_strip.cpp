@@ -23,7 +23,7 @@ void addFriendScore(Group& slot, Services& services, const FriendScoreRow& row, 
     slot.addAt<Image>({-pictureSide / 2, -pictureSide / 2 + 4},
                       fmt::format("images/facebook/friendRank_000{}.png", rank), Size{19, 15});
   }
-  std::string name = firstCharacters(row.name, nameLength);
+  std::string name = firstBytes(row.name, nameLength);
   if (name.empty() || name != row.name) name += "...";
   slot.addAt<SystemText>({0, 24}, bubbleBold, name, 11, Colour::white(),
                          TextLayout{.fitWidth = 72});

@@ -101,8 +101,8 @@ TEST_F(BakerTest, TrimsARunAndSharesItsIdenticalFrames) {
 
 TEST_F(BakerTest, SurroundsFramesWithTheirOwnColour) {
   bakeAtlas(R"("dot": {}, "tile": {"draw": "shapes.svg#ground", "trim": false})");
-  ASSERT_THAT(fields(2, {"x", "y", "width", "sourceX"}), ElementsAre(0, 0, 20, -1));
-  EXPECT_EQ(image("a.png").at(20, 20), blue);
+  ASSERT_THAT(fields(2, {"x", "y", "width", "sourceX"}), ElementsAre(2, 2, 20, -1));
+  EXPECT_EQ(image("a.png").at(22, 22), blue);
 
   const auto dot = fields(1, {"x", "y"});
   int width = 0, height = 0;
@@ -114,8 +114,8 @@ TEST_F(BakerTest, SurroundsFramesWithTheirOwnColour) {
 
 TEST_F(BakerTest, LeavesNoSeamAtTheEndOfATrimmedBorder) {
   bakeAtlas(R"("border": {"draw": "shapes.svg#ground", "motion": {"root": {"x": -56}}})");
-  ASSERT_THAT(fields(1, {"x", "y", "width", "height"}), ElementsAre(0, 0, 4, 20));
-  EXPECT_EQ(image("a.png").at(2, 20), blue);
+  ASSERT_THAT(fields(1, {"x", "y", "width", "height"}), ElementsAre(2, 2, 4, 20));
+  EXPECT_EQ(image("a.png").at(4, 22), blue);
 }
 
 TEST_F(BakerTest, PosesPartsInsideDrawingsFromOtherFiles) {

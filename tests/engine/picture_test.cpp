@@ -96,9 +96,9 @@ TEST_F(Pictures, AMissingResourceIsNamed) {
 }
 
 TEST(Utf8, NamesAreCutBetweenCharacters) {
-  EXPECT_EQ(firstCharacters("Zoë Müller", 6), "Zoë Mü");
-  EXPECT_EQ(firstCharacters("🙂🙂", 1), "🙂");
-  EXPECT_EQ(firstCharacters("ab\xE2", 8), "ab\xE2");
+  EXPECT_EQ(firstBytes("Zoë Müller", 8), "Zoë Mü");
+  EXPECT_EQ(firstBytes("🙂🙂", 7), "🙂");
+  EXPECT_EQ(firstBytes("ab\xE2", 8), "ab\xE2");
 }
 
 }  // namespace

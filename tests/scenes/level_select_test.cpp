@@ -111,6 +111,20 @@ TEST_F(WorldMapScene, TheBackKeyClosesOneLayerAtATime) {
   EXPECT_EQ(scene(), "scenes.menu");
 }
 
+TEST_F(WorldMapScene, TheHerosNodeTappedAsItsPanelLeavesKeepsTheMapShutUntilTheNextIsIn) {
+  winUpTo(1, 6);
+  enter({.world = 1, .showLevelInfo = true, .showLevelId = 6});
+  game.back();
+  game.wait(220);
+  game.tapOn("node7");
+  EXPECT_FALSE(game.sees("Level 7"));
+  game.wait(200);
+  back();
+  game.wait(500);
+  EXPECT_EQ(scene(), "scenes.levelSelect");
+  EXPECT_TRUE(game.sees("Level 7"));
+}
+
 TEST_F(WorldMapScene, PastTheLastLevelOnlyWorldsOneAndThreeMoveOn) {
   for (const auto& [from, last, to] : {std::tuple{1, 30, 3}, {3, 30, 5}, {5, 30, 5}, {2, 20, 2}}) {
     enter({.world = from, .showLevelInfo = true, .showLevelId = last});

@@ -63,6 +63,7 @@ TEST_F(ServicesTest, SuspendAndResumeDependOnThePlatform) {
     services->player.sessionSpending = 60;
     services->player.sessionLevels = 2;
     sandbox->systemUi.immersiveRequests = 0;
+    sandbox->notifications.cancelAll();
     engine->sendSystemEvent(SystemEvent::Suspend);
     engine->sendSystemEvent(SystemEvent::Resume);
 
@@ -82,6 +83,16 @@ TEST_F(ServicesTest, AReminderThatFallsDueIsDeliveredAndItsBadgeCleared) {
               ElementsAre("Aliens are attacking! Come back and save the monster world!"));
   EXPECT_EQ(sandbox->systemUi.badge, 0);
   EXPECT_EQ(sandbox->notifications.pending().front().time, startTime + 7 * day);
+}
+
+TEST_F(ServicesTest, ALaunchFromAReminderClearsItsBadge) {
+  engine->sendSystemEvent(SystemEvent::Exit);
+  clock.shift(4 * day);
+  device.simulator = true;  // where the start event leaves the badge alone
+  launch();
+  EXPECT_EQ(events("notificationDelivered").size(), 1);
+  EXPECT_EQ(sandbox->systemUi.badge, 0);
+  EXPECT_EQ(sandbox->notifications.pending().size(), 2);
 }
 
 TEST_F(ServicesTest, OnAndroidOnlyTheFirstSignInOrAScreenMayInterruptThePlayer) {

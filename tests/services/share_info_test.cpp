@@ -89,8 +89,10 @@ TEST_F(ShareInfoTest, NoFailurePassesForASuccess) {
   shareOnFacebook();
   choose("Cancel");
   sandbox->socialNetwork.emit({.response = R"({"error": {"code": 190}})"});
+  sandbox->socialNetwork.request("me");
+  sandbox->socialNetwork.request("me/friends");
   wait(500);
-  EXPECT_EQ(alertText(), "") << "neither a cancelled login nor a refusal is announced";
+  EXPECT_EQ(alertText(), "") << "a cancelled login, a refusal and late replies are not announced";
 
   sandbox->socialNetwork.emit({.response = "<html>Bad Gateway</html>"});
   expectAlert(sorry);

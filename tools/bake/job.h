@@ -40,7 +40,7 @@ struct JobKind {
 inline constexpr JobKind copyKind{"copies", prepareCopy, 1};
 
 inline constexpr std::array jobKinds{
-    JobKind{"atlases", prepareAtlas, 2}, JobKind{"pictures", preparePicture, 1},
+    JobKind{"atlases", prepareAtlas, 3}, JobKind{"pictures", preparePicture, 1},
     JobKind{"fonts", prepareFont, 2},    JobKind{"effects", prepareEffect, 1},
     JobKind{"tracks", prepareTrack, 1},  copyKind,
 };

@@ -13,6 +13,8 @@ namespace {
 // In 1x pixels: each of two neighbours has one to extrude or bleed into.
 constexpr int gap = 2;
 constexpr int packingAttempts = 8000;
+// The gap is kept to the edges of the sheet too, unless the sheet is too tight for that.
+constexpr int attemptsWithMargin = 1000;
 
 // Tallest first. Each later round misjudges the heights in its own way, which on a tight sheet
 // sooner or later finds an order that fits.
@@ -64,8 +66,9 @@ int Sheet::tryPacking(int attempt) {
     const auto [width, height] = turned(slot.area.width + gap, slot.area.height + gap);
     cells.push_back({.id = static_cast<int>(cells.size()), .w = width, .h = height});
   }
+  const int margin = attempt < attemptsWithMargin ? gap : 0;
   // The last row and column need no gap after them.
-  const auto [width, height] = turned(width_ + gap, height_ + gap);
+  const auto [width, height] = turned(width_ + gap - 2 * margin, height_ + gap - 2 * margin);
   std::vector<stbrp_node> nodes(width);
   stbrp_context packer;
   stbrp_init_target(&packer, width, height, nodes.data(), width);
@@ -77,7 +80,7 @@ int Sheet::tryPacking(int attempt) {
   for (stbrp_rect& cell : cells) {
     stbrp_pack_rects(&packer, &cell, 1);
     Area& area = slots_[cell.id].area;
-    std::tie(area.x, area.y) = turned(cell.x, cell.y);
+    std::tie(area.x, area.y) = turned(cell.x + margin, cell.y + margin);
     if (!cell.was_packed) leftOver += cell.w * cell.h;
   }
   return leftOver;

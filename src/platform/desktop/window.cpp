@@ -63,6 +63,7 @@ struct Window::State {
 
   std::optional<WindowEvent> translate(const SDL_WindowEvent& event) {
     stale = true;
+    if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED) return WindowEvent{Kind::Resized};
     const bool wasMinimised = minimised;
     if (event.event == SDL_WINDOWEVENT_MINIMIZED) minimised = true;
     if (event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_MAXIMIZED ||

@@ -13,7 +13,7 @@ namespace zubbly {
 class Console;
 
 struct WindowEvent {
-  enum class Kind { Press, Drag, Release, EscapeKey, BKey, Minimised, Restored, Closed };
+  enum class Kind { Press, Drag, Release, EscapeKey, BKey, Resized, Minimised, Restored, Closed };
 
   Kind kind;
   Vec2 position;  // of the finger, in content units

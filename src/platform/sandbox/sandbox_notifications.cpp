@@ -3,18 +3,29 @@
 #include <algorithm>
 
 #include "engine/engine.h"
+#include "platform/files.h"
 #include "platform/host.h"
+#include "platform/json_members.h"
 #include "platform/system_ui.h"
 
 namespace zubbly {
 namespace {
 
 constexpr int checkEveryMs = 1000;
+constexpr int highestBadge = 99;
 
 }  // namespace
 
 SandboxNotifications::SandboxNotifications(Engine& engine, SystemUi& systemUi)
-    : host_(engine.host()), systemUi_(systemUi), scope_(engine) {
+    : host_(engine.host()),
+      systemUi_(systemUi),
+      file_(host_.folders.documents / "sandboxNotifications.json"),
+      scope_(engine) {
+  load();
+  launchedTheGame_ = deliverDue();
+  engine.onSystemEvent.listen(scope_, [this](SystemEvent event) {
+    if (event == SystemEvent::Suspend || event == SystemEvent::Exit) save();
+  });
   scope_.every(checkEveryMs, [this] { deliverDue(); });
 }
 
@@ -24,7 +35,31 @@ void SandboxNotifications::schedule(const Notification& notification) {
   host_.journal.record("notification", notification.text);
 }
 
-void SandboxNotifications::deliverDue() {
+// The file goes once it is read, so that a run that is killed leaves no stale schedule behind.
+void SandboxNotifications::load() {
+  const auto saved = decodeJson(readFile(file_).value_or(""));
+  for (const auto& entry : asList(saved)) {
+    const auto& time = member(entry, "time");
+    const auto text = asText(member(entry, "text"));
+    const auto badge = asWholeNumber(member(entry, "badge"), 0, highestBadge);
+    if (time.is_number_integer() && text && badge) pending_.push_back({time, *text, *badge});
+  }
+  std::error_code ignored;
+  std::filesystem::remove(file_, ignored);
+}
+
+void SandboxNotifications::save() const {
+  auto saved = nlohmann::json::array();
+  for (const auto& [time, text, badge] : pending_) {
+    saved.push_back({{"time", time}, {"text", text}, {"badge", badge}});
+  }
+  if (const std::error_code error = replaceFile(file_, saved.dump())) {
+    host_.console.print("Could not save the notifications: " + error.message());
+  }
+}
+
+bool SandboxNotifications::deliverDue() {
+  bool any = false;
   while (!pending_.empty() && pending_.front().time <= host_.clock.now()) {
     const Notification due = pending_.front();
     pending_.erase(pending_.begin());
@@ -34,7 +69,9 @@ void SandboxNotifications::deliverDue() {
     host_.journal.record("notificationDelivered", due.text);
     systemUi_.setBadge(due.badge);
     if (listener_) listener_(due);
+    any = true;
   }
+  return any;
 }
 
 }  // namespace zubbly

@@ -1,6 +1,7 @@
-// Keeps the schedule of notifications and delivers those that fall due while the game runs.
+// Keeps the schedule of notifications from run to run, and delivers those that fall due.
 #pragma once
 
+#include <filesystem>
 #include <vector>
 
 #include "engine/scope.h"
@@ -19,17 +20,22 @@ class SandboxNotifications final : public Notifications {
   void schedule(const Notification& notification) override;
   void cancelAll() override { pending_.clear(); }
   void setListener(Listener listener) override { listener_ = std::move(listener); }
-  // Nothing is delivered while the game is closed, so nothing can open it.
-  bool launchedTheGame() const override { return false; }
+  // One that fell due while the game was closed counts as having called the player back.
+  bool launchedTheGame() const override { return launchedTheGame_; }
 
   // Soonest first.
   const std::vector<Notification>& pending() const { return pending_; }
 
  private:
-  void deliverDue();
+  void load();
+  void save() const;
+  // Answers whether there was any.
+  bool deliverDue();
 
   const Host& host_;
   SystemUi& systemUi_;
+  std::filesystem::path file_;
+  bool launchedTheGame_ = false;
   std::vector<Notification> pending_;
   Listener listener_;
   Scope scope_;

@@ -53,6 +53,7 @@ std::vector<FriendScoreRow> scoreTable(const Services& services, int world, int 
 void LevelSelectScene::onNodeTouch(int level) {
   services_.audio.playSound("btnOpen");
   mapInputEnabled_ = false;
+  panels_.dropLeavingInfoPanel();
   MapCharacter& character = map_->character();
   character.stopWaving();
   if (level == map_->characterNode()) {
@@ -79,8 +80,9 @@ void LevelSelectScene::openLevelInfo(int level, bool noTrans) {
   map_->character().comeBack();
 }
 
+// The last panel may finish leaving while the hero dives into his node: the map stays shut then.
 void LevelSelectScene::onPanelReady(StoreEvent event) {
-  mapInputEnabled_ = true;
+  if (event == StoreEvent::SlidIn) mapInputEnabled_ = true;
   if (event == StoreEvent::OpenCoins) toggleCoinStore();
 }
 
@@ -95,7 +97,7 @@ void LevelSelectScene::closeLevelInfo() {
 // The heart is taken by the game scene, not here.
 void LevelSelectScene::playLevel(int level) {
   services_.audio.playSound("btnPlay");
-  if (services_.hearts.numHearts() <= 0) return playWithoutHearts();
+  if (services_.hearts.numHearts() <= 0 && !debugEnabled) return playWithoutHearts();
 
   const StoryCutscene* story = storyBefore(mapWorld_, level);
   if (story && story->unlocksCharacter) services_.achievements.unlockChar(story->unlocksCharacter);
@@ -118,6 +120,10 @@ void LevelSelectScene::playWithoutHearts() {
 
   services_.database.saveExtraInfo(extra);
   services_.player.addCoins(outOfHeartsGift);
+  showGiftPopup();
+}
+
+void LevelSelectScene::showGiftPopup() {
   giftPopup_ = add<Banner>(services_.audio, services_.panelScale());
   giftPopup_->addPanelBack();
   Group& panel = giftPopup_->content();

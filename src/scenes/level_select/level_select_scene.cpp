@@ -24,7 +24,6 @@ LevelSelectScene::LevelSelectScene(Engine& engine, SceneContext& context,
       mapWorld_(params.world),
       progress_({}) {
   const WorldLayout layout = arrive(params);
-  progress_ = MapProgress(services_.database.loadWorldScores(mapWorld_));
   addMap(layout);
 
   const SheetRef sheet =
@@ -51,7 +50,7 @@ LevelSelectScene::~LevelSelectScene() {
 
 // Settles which world is shown, and the music. Returns that world's layout.
 WorldLayout LevelSelectScene::arrive(const WorldMapParams& params) {
-  WorldLayout layout = loadWorldLayout(engine().resources(), mapWorld_);
+  WorldLayout layout = loadWorldProgress();
   // Between two levels the music of the last one goes on.
   if (params.showLevelInfo && params.showLevelId < std::ssize(layout.levels)) return layout;
 
@@ -64,6 +63,11 @@ WorldLayout LevelSelectScene::arrive(const WorldMapParams& params) {
   services_.achievements.unlockWorld(mapWorld_);
   scope().after(arrivalSoundDelay, [this] { services_.audio.playSound("unlockWorld"); });
   services_.audio.playMusic("zbTheme", newWorldMusicFade);
+  return loadWorldProgress();
+}
+
+WorldLayout LevelSelectScene::loadWorldProgress() {
+  progress_ = MapProgress(services_.database.loadWorldScores(mapWorld_));
   return loadWorldLayout(engine().resources(), mapWorld_);
 }
 
@@ -78,13 +82,13 @@ void LevelSelectScene::show(ScenePhase phase) {
 void LevelSelectScene::hide(ScenePhase phase) {
   if (phase == ScenePhase::Did) return;
   scope().clear();
-  map_->stopScrolling();
-  map_->character().stopWaving();
+  topBar_->scope().clear();
+  map_->stop();
 }
 
 void LevelSelectScene::addMap(const WorldLayout& layout) {
   map_ = add<WorldMap>(services_, mapWorld_, layout, progress_);
-  map_->acceptsNodes = [this] { return mapInputEnabled_ && !panels_.infoPanelHiding(); };
+  map_->acceptsNodes = [this] { return mapInputEnabled_; };
   map_->onNodeTouch = [this](int level) { onNodeTouch(level); };
 }
 
@@ -95,10 +99,7 @@ void LevelSelectScene::addBottomButtons(const SheetRef& sheet) {
       addAt<Button>({buttonInset, y}, Release::Inside, sheet, sheet->frameNumber("xback_btn"));
   back.id = "back";
   back.accepts = [this] { return mapInputEnabled_; };
-  back.onRelease = [this] {
-    services_.audio.playSound("btnClose");
-    gotoMenu(context_, slideBack);
-  };
+  back.onRelease = [this] { onBackButton(); };
 
   const bool android = services_.platform == PlatformName::Android;
   const Vec2 corner{screen.width - buttonInset, y};
@@ -119,8 +120,17 @@ void LevelSelectScene::addServiceButton(Vec2 position, const char* image, const 
   button.onRelease = std::move(action);
 }
 
+bool LevelSelectScene::overlaysSettled() const {
+  return !panels_.panelBusy();
+}
+
 bool LevelSelectScene::barsAccept() const {
-  return mapInputEnabled_ && !panels_.panelBusy();
+  return mapInputEnabled_ && overlaysSettled();
+}
+
+void LevelSelectScene::onBackButton() {
+  services_.audio.playSound("btnClose");
+  gotoMenu(context_, slideBack);
 }
 
 bool LevelSelectScene::onMapBackKey() {
@@ -133,7 +143,7 @@ bool LevelSelectScene::onMapBackKey() {
     panels_.hideLivesStore();
   } else if (panels_.infoPanelOpen()) {
     closeLevelInfo();
-  } else if (!giftPopup_) {
+  } else if (!giftPopupShowing()) {
     gotoMenu(context_, slideBack);
   }
   return true;

@@ -21,10 +21,13 @@ class LevelSelectScene final : public Scene {
 
  private:
   WorldLayout arrive(const WorldMapParams& params);
+  WorldLayout loadWorldProgress();
   void addMap(const WorldLayout& layout);
   void addBottomButtons(const SheetRef& sheet);
   void addServiceButton(Vec2 position, const char* image, const char* id, Action action);
+  bool overlaysSettled() const;
   bool barsAccept() const;
+  void onBackButton();
   bool onMapBackKey();
 
   StoreOptions storeOptions(const char* closeId, Action closeFunction);
@@ -40,6 +43,8 @@ class LevelSelectScene final : public Scene {
   void closeLevelInfo();
   void playLevel(int level);
   void playWithoutHearts();
+  void showGiftPopup();
+  bool giftPopupShowing() const { return static_cast<bool>(giftPopup_); }
 
   SceneContext& context_;
   Services& services_;

@@ -47,7 +47,11 @@ void MapCharacter::enterLevel(Action onGone) {
 
 void MapCharacter::popUp() {
   isVisible = true;
-  play("new", [this] { play("still"); });
+  play("new", [this] { onAppearEnded(); });
+}
+
+void MapCharacter::onAppearEnded() {
+  play("still");
 }
 
 void MapCharacter::waveAfter(int soonest, int latest) {

@@ -19,6 +19,7 @@ class MapCharacter : public Sprite {
 
  private:
   void popUp();
+  void onAppearEnded();
   void waveAfter(int soonest, int latest);
   void playWave();
 

@@ -49,7 +49,7 @@ Shape& MapScenery::place(const SceneryPicture& picture) {
 
 void MapScenery::animate(Shape& decoration, Behaviour behaviour) {
   if (behaviour == Behaviour::None) return;
-  if (behaviour == Behaviour::Lift) return runLift(decoration);
+  if (behaviour == Behaviour::Lift) return liftDown(decoration);
 
   auto& sprite = dynamic_cast<Sprite&>(decoration);
   if (behaviour != Behaviour::Egg) hideWhenEnded(sprite);
@@ -73,13 +73,18 @@ void MapScenery::hideWhenEnded(Sprite& sprite) {
   sprite.onEnded = [&sprite] { sprite.isVisible = false; };
 }
 
-void MapScenery::runLift(Shape& lift) {
+void MapScenery::liftDown(Shape& lift) {
   timeline(scope())
       .wait(2000)
       .tween(lift, {.y = lift.y + liftDrop}, 400, ease::inOutBack)
+      .call([this, &lift] { liftUp(lift); });
+}
+
+void MapScenery::liftUp(Shape& lift) {
+  timeline(scope())
       .wait(4000)
-      .tween(lift, {.y = lift.y}, 1000, ease::inOutBack)
-      .call([this, &lift] { runLift(lift); });
+      .tween(lift, {.y = lift.y - liftDrop}, 1000, ease::inOutBack)
+      .call([this, &lift] { liftDown(lift); });
 }
 
 void MapScenery::addWindmill(Vec2 hub) {

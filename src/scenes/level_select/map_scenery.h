@@ -15,7 +15,8 @@ class MapScenery : public Group {
   void animate(Shape& decoration, Behaviour behaviour);
   void replayNowAndThen(Sprite& sprite, int soonest, int latest);
   void hideWhenEnded(Sprite& sprite);
-  void runLift(Shape& lift);
+  void liftDown(Shape& lift);
+  void liftUp(Shape& lift);
   void addWindmill(Vec2 hub);
   void spinWindmill(Image& blades);
 };

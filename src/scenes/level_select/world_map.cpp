@@ -19,6 +19,7 @@ constexpr float unlockedNodeScale = 0.88f;
 constexpr Vec2 nodeOffset{0, -4};
 constexpr Vec2 characterOffset{0, 9};
 constexpr int markerNameLength = 10;
+constexpr float markerNameWidth = 64;
 // The first tile reaches this far below the screen, so that no seam shows there.
 constexpr float bottomOverlap = 1;
 
@@ -36,9 +37,8 @@ WorldMap::WorldMap(Engine& engine, Services& services, int world, const WorldLay
       world_(world),
       ground_(addAt<Group>({engine.screen().centre().x, engine.screen().height})),
       scroller_(*this, layout.height() - bottomOverlap - engine.screen().height),
-      characterNode_(progress.characterNode(static_cast<int>(layout.levels.size()))) {
-  featureLayer_.add<MapScenery>(layout, progress.levelReached());
-
+      characterNode_(progress.characterNode(static_cast<int>(layout.levels.size()))),
+      scenery_(featureLayer_.add<MapScenery>(layout, progress.levelReached())) {
   const SheetRef sheet = loadNodeSheet(engine.resources(), services.player.chosenCharacter);
   for (const LevelNode& node : layout.levels) {
     addNode(node, progress.nodeState(node.id), sheet);
@@ -56,27 +56,36 @@ WorldMap::WorldMap(Engine& engine, Services& services, int world, const WorldLay
   };
 }
 
+void WorldMap::stop() {
+  scroller_.stop();
+  scenery_.scope().clear();
+  character_->stopWaving();
+}
+
 void WorldMap::addNode(const LevelNode& node, NodeState state, const SheetRef& sheet) {
   const Vec2 position = node.position + nodeOffset;
   const int frame = lockedNodeFrame + static_cast<int>(state);
   const std::string id = fmt::format("node{}", node.id);
-  if (state == NodeState::Locked) {
+  const bool locked = state == NodeState::Locked;
+  if (locked && !debugEnabled) {
     featureLayer_.addAt<FrameImage>(position, sheet, frame).id = id;
     return;
   }
 
   auto& button = featureLayer_.addAt<Button>(position, Release::Inside, PressLook::Fade);
   button.id = id;
-  button.add<FrameImage>(sheet, frame).setScale(unlockedNodeScale);
-  button.addAt<BitmapText>({-1, 9}, "bubbleBitmap2", std::to_string(node.id), 20);
+  button.add<FrameImage>(sheet, frame).setScale(locked ? 1 : unlockedNodeScale);
+  if (!locked) button.addAt<BitmapText>({-1, 9}, "bubbleBitmap2", std::to_string(node.id), 20);
   button.accepts = [this] { return acceptsNodes(); };
   button.onRelease = [this, level = node.id] { onNodeTouch(level); };
 }
 
 void WorldMap::addFriendMarker(Vec2 node, const FriendScoreRow& player) {
   auto& marker = featureLayer_.addAt<Group>(node + Vec2{28, 12});
-  marker.addAt<BitmapText>({0, 18}, "bubbleBitmap2", firstCharacters(player.name, markerNameLength),
-                           16);
+  auto& name =
+      marker.addAt<BitmapText>({0, 18}, "bubbleBitmap2", firstBytes(player.name, markerNameLength),
+                               16, TextLayout{.fitWidth = markerNameWidth});
+  name.x = std::min(0.0f, engine().screen().width - name.bounds().right());
   marker.add<Image>("images/facebook/fb_friend.png", Size{29, 29});
   marker.addAt<FriendPicture>({-0.5f, -1.5f}, services_.pictures, player, 20, defaultTweenTime);
 }

@@ -22,7 +22,8 @@ class WorldMap : public Group {
 
   MapCharacter& character() const { return *character_; }
   int characterNode() const { return characterNode_; }
-  void stopScrolling() { scroller_.stop(); }
+  // Ends the glide and the timers of the scenery and the hero, for a map that is leaving.
+  void stop();
 
  private:
   void addNode(const LevelNode& node, NodeState state, const SheetRef& sheet);
@@ -36,6 +37,7 @@ class WorldMap : public Group {
   Group& featureLayer_ = ground_.add<Group>();
   MapScroller scroller_;
   int characterNode_;
+  Group& scenery_;
   Handle<MapCharacter> character_;
 };
 
