@@ -15,6 +15,7 @@ class AudioDevice;
 class Database;
 class Engine;
 
+// A missing file is a ResourceError, whether or not there is a device to play it on.
 class Audio {
  public:
   static constexpr int defaultMusicFade = 400;

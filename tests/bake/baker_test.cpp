@@ -67,6 +67,14 @@ class BakerTest : public testing::Test {
   BakeOptions options_{.assets = root_ / "assets", .resources = root_ / "resources"};
 };
 
+TEST_F(BakerTest, RefusesAScoreWithAShortBarAndAMisspeltLayer) {
+  write("tune.abc", "X:1\nM:4/4\nL:1/4\nQ:1/4=120\nK:C\nCDEF | GAB | cBAG | C4 |\n");
+  write("a.bake.json", R"({"tracks": {"tune.mp3": "tune.abc"}, "effects": {"beep.mp3":
+    {"loudness": -12, "layers": [{"wave": "sine", "pitch": 440, "length": 50, "decy": 9}]}}})");
+
+  EXPECT_THAT(bakeAssets(options_).errors, ElementsAre(HasSubstr("decy"), HasSubstr("has 3 time units")));
+}
+
 TEST_F(BakerTest, NumbersFramesInByteOrderUnlessListed) {
   const auto frames =
       R"("bossBox": {}, "boss": {}, "_": {}, "Z": {}, "#": {"count": 2, "first": 9})";

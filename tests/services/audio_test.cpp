@@ -92,6 +92,18 @@ TEST_F(AudioTest, OnlyTheLastTrackAskedForStartsAfterTheFadeOut) {
   EXPECT_THAT(events("music"), ElementsAre("3zbDrop"));
 }
 
+TEST_F(AudioTest, AMissingFileIsAnErrorThatNamesIt) {
+  const auto missing = [](const char* file) {
+    return testing::ThrowsMessage<ResourceError>(testing::HasSubstr(file));
+  };
+  EXPECT_THAT([&] { audio.playSound("burp"); }, missing("sounds/burp.mp3"));
+  audio.playMusic("polka");
+  EXPECT_THAT([&] { wait(frameTime); }, missing("music/polka.mp3"));
+
+  remove(folder.path() / "sounds");
+  EXPECT_THAT([&] { Audio(*engine, board, services->database); }, missing("buttonBack1.mp3"));
+}
+
 TEST_F(AudioTest, DuckingLowersEveryChannelButIsNeverSaved) {
   audio.duckAudio();
   audio.setMusicVol(1);

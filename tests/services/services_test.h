@@ -1,4 +1,4 @@
-// The services on the sandbox, with no scene and no baked resources.
+// The services on the sandbox, with no scene, and of the baked resources only the sounds.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -21,6 +21,9 @@ class ServicesTest : public ::testing::Test {
 
   ServicesTest() {
     std::ofstream(folder.path() / bubbleBold) << "never read";
+    for (const char* sounds : {"sounds", "music"}) {
+      create_directory_symlink(std::filesystem::path(ZUBBLY_RESOURCES) / sounds, folder.path() / sounds);
+    }
     journal.startRecording();
     launch();
   }
