@@ -84,8 +84,7 @@ void Audio::playMusic(std::string_view name, int fade) {
   pendingSwitch_.clear();
   pendingSwitch_.after(playing ? fade : 0, [this, track = std::string(name), fade] {
     currentTrack_ = track;
-    device_.playStream(musicChannel, engine_.resources().path("music/" + track + ".mp3"),
-                       fade);
+    device_.playStream(musicChannel, engine_.resources().path("music/" + track + ".mp3"), fade);
     engine_.host().journal.record("music", track);
   });
 }
@@ -135,7 +134,7 @@ void Audio::play(int channel, std::string_view name, double loudness) {
 std::filesystem::path Audio::effectFile(std::string_view name) const {
   const auto* sound = std::ranges::find(sounds, name, &PreloadedSound::key);
   return engine_.resources().path(
-         fmt::format("sounds/{}.mp3", sound == std::end(sounds) ? name : sound->file));
+      fmt::format("sounds/{}.mp3", sound == std::end(sounds) ? name : sound->file));
 }
 
 void Audio::applyVolumes() {

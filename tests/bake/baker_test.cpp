@@ -72,7 +72,8 @@ TEST_F(BakerTest, RefusesAScoreWithAShortBarAndAMisspeltLayer) {
   write("a.bake.json", R"({"tracks": {"tune.mp3": "tune.abc"}, "effects": {"beep.mp3":
     {"loudness": -12, "layers": [{"wave": "sine", "pitch": 440, "length": 50, "decy": 9}]}}})");
 
-  EXPECT_THAT(bakeAssets(options_).errors, ElementsAre(HasSubstr("decy"), HasSubstr("has 3 time units")));
+  EXPECT_THAT(bakeAssets(options_).errors,
+              ElementsAre(HasSubstr("decy"), HasSubstr("has 3 time units")));
 }
 
 TEST_F(BakerTest, NumbersFramesInByteOrderUnlessListed) {

@@ -17,8 +17,8 @@ constexpr std::array boardEffects{
     "alienSelect", "alienDeath", "drop4",    "crateSmash", "comboUse2", "mega2",  "power",
     "shieldMetal", "teleport",   "zb-boss",  "miniSave",   "fathurt",   "mcCute", "doubleP",
     "chomp",       "chomp4",     "bossHurt", "ai3",        "ai4",       "ai5",    "ai6"};
-constexpr std::array otherEffects{"buttonBack1", "buttonForward1", "buttonPlay",   "failLevel",
-                                  "winMission",  "winSb1",         "winSb2",       "winSb3",
+constexpr std::array otherEffects{"buttonBack1", "buttonForward1", "buttonPlay",    "failLevel",
+                                  "winMission",  "winSb1",         "winSb2",        "winSb3",
                                   "winSb4",      "missionBoxon",   "missionBoxoff", "newLife",
                                   "unlockLevel", "unlockWorld"};
 constexpr std::array tracks{"zbTheme",   "alienIntro",    "alienIntro2", "1zbTimed",

@@ -22,7 +22,8 @@ class ServicesTest : public ::testing::Test {
   ServicesTest() {
     std::ofstream(folder.path() / bubbleBold) << "never read";
     for (const char* sounds : {"sounds", "music"}) {
-      create_directory_symlink(std::filesystem::path(ZUBBLY_RESOURCES) / sounds, folder.path() / sounds);
+      create_directory_symlink(std::filesystem::path(ZUBBLY_RESOURCES) / sounds,
+                               folder.path() / sounds);
     }
     journal.startRecording();
     launch();
