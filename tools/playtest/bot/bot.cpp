@@ -27,9 +27,8 @@ constexpr Millis panelTime = 1000;
 AttemptResult judge(const GameState& state) {
   const bool won = isGoalMet(state.levelRecord, state.progress);
   const int score = state.progress.score;
-  const int movesUsed = state.turn.bonusActive
-                            ? state.levelRecord.turnsAllowed - state.progress.movesLeftAtBonus
-                            : state.progress.movesUsed;
+  // The bonus counts the moves it spends as used.
+  const int movesUsed = state.progress.movesUsed - state.progress.movesLeftAtBonus;
   return {won ? Ending::Won : Ending::Lost, movesUsed, score,
           won ? starsFor(state.levelRecord, score) : 0};
 }
