@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -106,6 +107,11 @@ TEST_F(OpenAlDeviceTest, FadesScaleTheVolumeAndLeaveItAsItWas) {
   EXPECT_LT(loudness(listen(100)) / full, 0.25);
   listen(320);
   EXPECT_NEAR(loudness(listen(200)) / full, 1, 0.02);
+}
+
+TEST_F(OpenAlDeviceTest, ManyEffectsAtOnceDoNotClip) {
+  for (int channel = 3; channel < 11; ++channel) device.playEffect(channel, tone);
+  EXPECT_NEAR(std::ranges::max(listen(400)), 0.9, 0.101);
 }
 
 TEST_F(OpenAlDeviceTest, SuspendingHoldsEveryChannelWhereItIs) {

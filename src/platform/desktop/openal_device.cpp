@@ -32,7 +32,9 @@ class OpenAlDevice::Context {
       : device_(output == Output::Loopback ? alcLoopbackOpenDeviceSOFT(nullptr)
                                            : openSpeakersQuietly()) {
     if (!device_) return;
+    // With both volumes at the top, a big blast adds up to more than full scale: hence the limiter.
     std::vector<ALCint> attributes{ALC_FREQUENCY, outputRate, ALC_HRTF_SOFT, ALC_FALSE};
+    attributes.insert(attributes.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE});
     if (output == Output::Loopback) {
       attributes.insert(attributes.end(), {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
                                            ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT});
