@@ -64,6 +64,7 @@ struct Window::State {
   std::optional<WindowEvent> translate(const SDL_WindowEvent& event) {
     stale = true;
     if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED) return WindowEvent{Kind::Resized};
+    if (event.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) return WindowEvent{Kind::MonitorChanged};
     const bool wasMinimised = minimised;
     if (event.event == SDL_WINDOWEVENT_MINIMIZED) minimised = true;
     if (event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_MAXIMIZED ||
@@ -123,6 +124,12 @@ Size Window::pixelSize() const {
   return sizeOf(width, height);
 }
 
+int Window::refreshRate() const {
+  SDL_DisplayMode mode{};
+  SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(&state_->video.window()), &mode);
+  return mode.refresh_rate;
+}
+
 std::optional<WindowEvent> Window::nextEvent(std::chrono::milliseconds timeout) {
   SDL_Event event;
   for (auto wait = static_cast<int>(timeout.count()); SDL_WaitEventTimeout(&event, wait);
@@ -132,8 +139,12 @@ std::optional<WindowEvent> Window::nextEvent(std::chrono::milliseconds timeout) 
   return std::nullopt;
 }
 
+bool Window::shows(const DrawList& frame) const {
+  return !state_->stale && frame == state_->shown;
+}
+
 void Window::show(const DrawList& frame) {
-  if (!std::exchange(state_->stale, false) && frame == state_->shown) return;
+  state_->stale = false;
   state_->shown = frame;
   state_->graphics.draw(state_->video.renderer(), frame, letterbox(frame.content, pixelSize()));
   SDL_RenderPresent(&state_->video.renderer());

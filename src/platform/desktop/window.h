@@ -13,7 +13,18 @@ namespace zubbly {
 class Console;
 
 struct WindowEvent {
-  enum class Kind { Press, Drag, Release, EscapeKey, BKey, Resized, Minimised, Restored, Closed };
+  enum class Kind {
+    Press,
+    Drag,
+    Release,
+    EscapeKey,
+    BKey,
+    Resized,
+    MonitorChanged,
+    Minimised,
+    Restored,
+    Closed
+  };
 
   Kind kind;
   Vec2 position;  // of the finger, in content units
@@ -30,10 +41,14 @@ class Window {
   void setIcon(const std::filesystem::path& file);
   // Of the picture; more than the window's size on a HiDPI display.
   Size pixelSize() const;
+  // Of the monitor it is on, in hertz; 0 when that is not known.
+  int refreshRate() const;
 
   // The next event, waiting for one no longer than `timeout`.
   std::optional<WindowEvent> nextEvent(std::chrono::milliseconds timeout);
-  // Draws nothing when the window shows this very frame already.
+  // Whether this very frame is on the screen already.
+  bool shows(const DrawList& frame) const;
+  // May wait for the monitor.
   void show(const DrawList& frame);
 
  private:

@@ -3,26 +3,13 @@
 
 #include "app/simulation.h"
 #include "board/board.h"
-#include "board/rules/move_search.h"
-#include "catalogue/level_loader.h"
+#include "endless_level.h"
 #include "platform/sandbox/scratch_folder.h"
 
 namespace zubbly {
 namespace {
 
-// 27 x 7, with a goal and a number of moves that are never reached.
-LevelRecord endlessLevel(const Screen& screen) {
-  LevelRecord level{.tileTypes = 4,
-                    .levelScores = {2'000'000'000},
-                    .turnsAllowed = 2'000'000'000,
-                    .vScrollingLevel = true,
-                    .comboThreshold = {5, 8, 11, 16},
-                    .level = {27, 7}};
-  std::ranges::fill(level.level, CellCode::ColourAlien);
-  level.level[{13, 3}] = CellCode::Hero;
-  placeBoard(level, screen.width, screen.height);
-  return level;
-}
+constexpr int mostRows = 27;
 
 class Table : public BoardHost {
  public:
@@ -38,11 +25,7 @@ class Table : public BoardHost {
   void playFrame() {
     if (board_.isReady()) {
       if (board_.state().progress.movesUsed % 2 == 1) board_.chargePower(3);
-      const Path path = findMove(board_.state().board, 0);
-      Input& input = engine_.input();
-      input.press(board_.screenPositionOf(path.front()));
-      for (const Cell cell : path) input.drag(board_.screenPositionOf(cell));
-      input.release(board_.screenPositionOf(path.back()));
+      drawAnyPath(board_, engine_.input());
     }
     step();
   }
@@ -58,7 +41,7 @@ class Table : public BoardHost {
   Simulation simulation_{
       {.folders = {ZUBBLY_RESOURCES, documents_.path(), documents_.path()}}, console_, graphics_};
   Engine& engine_ = simulation_.game.engine;
-  Board board_{endlessLevel(engine_.screen()),
+  Board board_{endlessLevel(engine_.screen(), mostRows),
                {engine_.overlayLayer().add<Group>(), engine_.overlayLayer().add<Group>()},
                simulation_.game.services,
                *this};

@@ -1,0 +1,137 @@
+// Puts the real game, in its own window and loop, through what the benchmark measures. Given any
+// argument, it stops at its first picture.
+#include <SDL.h>
+
+#include "app/windowed/windowed_game.h"
+#include "endless_level.h"
+#include "gauges.h"
+#include "platform/sandbox/scratch_folder.h"
+#include "scenes/game/game_scene.h"
+#include "scenes/routes.h"
+
+namespace zubbly {
+namespace {
+
+// Long enough for the hero to fidget twice.
+constexpr Millis untouchedTime = 20'000;
+constexpr Millis minimisedTime = 5000;
+constexpr Millis lookRoundTime = 200;
+constexpr int sceneChanges = 200;
+constexpr int changesPerVisit = 4;
+
+class Probe {
+ public:
+  void measureStart() {
+    while (!turn() || !engine_.scenes().current()) continue;
+    report("firstPictureAt", wallMs());
+  }
+
+  void measureMotion() {
+    enterEndlessLevel();
+    FrameCosts costs;
+    while (!costs.enough()) {
+      if (scene().isReady()) drawAnyPath(scene().board(), engine_.input());
+      handleEvents();
+      const Stopwatch watch;
+      if (loop_.advance()) costs.add(watch);
+    }
+    costs.reportMedians();
+  }
+
+  void measureRest() {
+    while (!scene().isReady()) turn();
+    report("untouched", percentOfACoreOver(untouchedTime));
+    sendToWindow(SDL_WINDOWEVENT_MINIMIZED);
+    report("minimised", percentOfACoreOver(minimisedTime));
+    sendToWindow(SDL_WINDOWEVENT_RESTORED);
+  }
+
+  // The first round of the worlds fills what is filled only once; growth is counted from there.
+  void measureSceneChanges() {
+    for (int world = 1; world <= worldCount; ++world) visit(world);
+    enterEndlessLevel();
+    const double before = residentMiB();
+    for (int i = 0; i < sceneChanges / changesPerVisit; ++i) visit(1 + i % worldCount);
+    enterEndlessLevel();
+    report("growth", residentMiB() - before);
+    report("memory", mostMemory_);
+    report("longestFrame", longestFrame_);
+  }
+
+ private:
+  void handleEvents() {
+    loop_.handleEvents();
+    if (!loop_.isRunning()) throw std::runtime_error("the window was closed");
+  }
+
+  bool turn() {
+    handleEvents();
+    return loop_.advance();
+  }
+
+  double percentOfACoreOver(Millis time) {
+    const Stopwatch watch;
+    while (watch.wall() < time) turn();
+    return watch.percentOfACore();
+  }
+
+  // As the window manager would.
+  static void sendToWindow(SDL_WindowEventID what) {
+    SDL_Event event{.window = {.type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(what)}};
+    SDL_PushEvent(&event);
+  }
+
+  // The request is made inside the first frame, as a button's would be.
+  void changeScene(const Action& request) {
+    while (engine_.scenes().changing()) turn();
+    Stopwatch frame;
+    for (request(); engine_.scenes().changing();) {
+      if (turn()) longestFrame_ = std::max(longestFrame_, std::exchange(frame, {}).wall());
+    }
+  }
+
+  void visit(int world) {
+    SceneContext& context = game_.context;
+    game_.services.enterWorld(world);
+    changeScene([&] { gotoMenu(context, slideBack); });
+    changeScene([&] { gotoLevelSelect(context, {.world = world}, slideDeeper); });
+    changeScene([&] { gotoGame(context, {.level = 1 + visits_++ % 15}, slideDeeper); });
+    percentOfACoreOver(lookRoundTime);
+    mostMemory_ = std::max(mostMemory_, residentMiB());
+    changeScene([&] { gotoLevelSelect(context, {world, /*showLevelInfo=*/true}, slideBack); });
+  }
+
+  void enterEndlessLevel() {
+    game_.services.enterWorld(1);
+    const auto create = [this](Group& parent) -> Scene& {
+      return parent.add<GameScene>(game_.context, GameSceneParams{},
+                                   endlessLevel(engine_.screen(), rowsOnScreen));
+    };
+    changeScene([&] { engine_.scenes().gotoScene("scenes.game", create, slideDeeper); });
+    while (!scene().isReady()) turn();
+    mostMemory_ = std::max(mostMemory_, residentMiB());
+  }
+
+  GameScene& scene() { return *currentGameScene(engine_); }
+
+  ScratchFolder documents_;
+  WindowedGame windowed_{{.simulator = true}, documents_.path(), /*seed=*/1};
+  Game& game_ = windowed_.game();
+  Engine& engine_ = game_.engine;
+  MainLoop& loop_ = windowed_.loop();
+  int visits_ = 0;
+  double mostMemory_ = 0;
+  double longestFrame_ = 0;
+};
+
+}  // namespace
+}  // namespace zubbly
+
+int main(int argc, char**) {
+  zubbly::Probe probe;
+  probe.measureStart();
+  if (argc > 1) return 0;
+  probe.measureMotion();
+  probe.measureRest();
+  probe.measureSceneChanges();
+}
