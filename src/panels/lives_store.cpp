@@ -61,7 +61,8 @@ void LivesStore::addRow(Group& card, float y, const Offer& offer, Action onBuy) 
 void LivesStore::addCountdown(Group& card) {
   const Hearts& hearts = services_.hearts;
   card.addAt<BitmapText>({0, 72}, "bubbleBitmapRed", "NEW LIFE", 38);
-  auto& countdown = card.addAt<BitmapText>({0, 120}, "bubbleBitmap4", hearts.formattedTime(), 56);
+  auto& countdown = card.addAt<BitmapText>({0, 120}, "bubbleBitmap4", hearts.formattedTime(), 56,
+                                           TextLayout{.fitWidth = 132});
   refreshCountdown_ = scope().every(
       countdownRefresh, [&countdown, &hearts] { countdown.setText(hearts.formattedTime()); });
 }

@@ -56,7 +56,9 @@ struct Window::State {
                       event.button.x, event.button.y);
       case SDL_KEYUP:
         if (event.key.keysym.sym == SDLK_ESCAPE) return WindowEvent{Kind::EscapeKey};
-        if (event.key.keysym.sym == SDLK_b) return WindowEvent{Kind::BKey};
+        break;
+      case SDL_KEYDOWN:
+        if (event.key.keysym.sym == SDLK_b && !event.key.repeat) return WindowEvent{Kind::BKey};
     }
     return std::nullopt;
   }
