@@ -24,7 +24,8 @@ class Studio {
   // Answers with what the program printed.
   std::string run(const std::vector<std::string>& command) const;
 
-  ScratchFolder folder_;
+  // A track needs about 100 MB, which is more than a container's shared memory may hold.
+  ScratchFolder folder_{std::filesystem::temp_directory_path()};
 };
 
 }  // namespace zubbly::bake

@@ -5,9 +5,8 @@
 
 namespace zubbly {
 
-ScratchFolder::ScratchFolder() {
-  for (const auto& base :
-       {std::filesystem::path("/dev/shm"), std::filesystem::temp_directory_path()}) {
+ScratchFolder::ScratchFolder(const std::filesystem::path& preferredPlace) {
+  for (const auto& base : {preferredPlace, std::filesystem::temp_directory_path()}) {
     std::string name = base / "zubbly-XXXXXX";
     if (mkdtemp(name.data())) {
       path_ = name;

@@ -1,4 +1,4 @@
-// A folder for a game whose saves are not to be kept. It lies in memory where the system allows.
+// A folder for files that are not to be kept, by default in memory where the system allows.
 #pragma once
 
 #include <filesystem>
@@ -7,7 +7,8 @@ namespace zubbly {
 
 class ScratchFolder {
  public:
-  ScratchFolder();
+  explicit ScratchFolder(const std::filesystem::path& preferredPlace);
+  ScratchFolder() : ScratchFolder("/dev/shm") {}
   ~ScratchFolder();
   ScratchFolder(const ScratchFolder&) = delete;
   ScratchFolder& operator=(const ScratchFolder&) = delete;
