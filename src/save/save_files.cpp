@@ -1,10 +1,10 @@
 #include "save/save_files.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/files.h"
 #include "platform/host.h"
-#include "platform/json_members.h"
 
 namespace zubbly {
 
@@ -12,10 +12,11 @@ SaveFiles::SaveFiles(std::filesystem::path documents, std::filesystem::path reso
                      Console& console)
     : documents_(std::move(documents)), resources_(std::move(resources)), console_(console) {}
 
-nlohmann::json SaveFiles::loadFromFile(const std::string& name) const {
-  auto text = readFile(documents_ / (name + ".json"));
-  if (!text) text = readFile(resources_ / (name + ".json"));
-  return decodeJson(text.value_or(""));
+nlohmann::json SaveFiles::loadFromFile(const std::string& name, JsonShape shape) const {
+  const std::string file = name + ".json";
+  std::error_code ignored;
+  const auto& folder = exists(documents_ / file, ignored) ? documents_ : resources_;
+  return loadJsonFile(folder / file, shape, console_);
 }
 
 void SaveFiles::saveToFile(const nlohmann::json& value, const std::string& name) {
@@ -26,10 +27,17 @@ void SaveFiles::saveToFile(const nlohmann::json& value, const std::string& name)
 
 bool SaveFiles::getTextFile(const std::string& name) {
   const std::filesystem::path file = documents_ / (name + ".txt");
-  if (const auto text = readFile(file)) return *text != "false";
   std::error_code ignored;
-  if (!std::filesystem::exists(file, ignored)) saveTextFile(name, false);
-  return false;
+  if (!exists(file, ignored)) {
+    saveTextFile(name, false);
+    return false;
+  }
+  const auto text = readFile(file);
+  const bool set = text && *text != "false";
+  if (text != "true" && text != "false") {
+    console_.print(fmt::format("Taking {}, which is damaged, as {}", file.string(), set));
+  }
+  return set;
 }
 
 void SaveFiles::saveTextFile(const std::string& name, bool value) {

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-namespace zubbly {
+#include "platform/json_file.h"
 
-class Console;
+namespace zubbly {
 
 // A write that fails leaves the file as it was and says so on the console.
 class SaveFiles {
@@ -17,8 +17,8 @@ class SaveFiles {
   SaveFiles(std::filesystem::path documents, std::filesystem::path resources, Console& console);
 
   // The documents file, else the resource of that name. Null, which has neither members nor
-  // elements, when both are missing or the file does not decode. Callers check the shape.
-  nlohmann::json loadFromFile(const std::string& name) const;
+  // elements, when both are missing or the file is of no use. Callers check what lies within.
+  nlohmann::json loadFromFile(const std::string& name, JsonShape shape = JsonShape::Record) const;
   void saveToFile(const nlohmann::json& value, const std::string& name);
 
   // A flag is set by any content but "false". A missing one is written as "false".

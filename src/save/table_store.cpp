@@ -9,13 +9,28 @@
 namespace zubbly {
 namespace {
 
-bool exists(SqlConnection& database, const Table& table) {
-  return !database.run("SELECT 1 FROM sqlite_master WHERE name = ?", {table.name}).empty();
+bool exists(SqlConnection& database, const std::string& tableName) {
+  return !database.run("SELECT 1 FROM sqlite_master WHERE name = ?", {tableName}).empty();
+}
+
+bool hasItsColumns(SqlConnection& database, const Table& table) {
+  const auto found = database.run("SELECT name FROM pragma_table_info(?)", {table.name});
+  const auto has = [&](const std::string& name) { return std::ranges::count(found, SqlRow{name}); };
+  return has("id") && std::ranges::all_of(table.columns, has);
+}
+
+// Left in place, it would fail every write, and with it those of the other tables.
+void setAsideIfMisshapen(SqlConnection& database, const Table& table, Console& console) {
+  if (!exists(database, table.name) || hasItsColumns(database, table)) return;
+  std::string aside = table.name + "_damaged";
+  while (exists(database, aside)) aside += '_';
+  database.run(fmt::format("ALTER TABLE {} RENAME TO {}", table.name, aside));
+  console.print(fmt::format("The table {} lacks a column and is kept as {}", table.name, aside));
 }
 
 // Callers hold a transaction: a table without its first rows could never save anything.
 void createIfMissing(SqlConnection& database, const Table& table) {
-  if (exists(database, table)) return;
+  if (exists(database, table.name)) return;
   database.run(fmt::format("CREATE TABLE {} (id INTEGER PRIMARY KEY autoincrement, {})", table.name,
                            fmt::join(table.columns, ", ")));
   const std::vector<char> marks(table.columns.size(), '?');
@@ -31,7 +46,7 @@ TableStore::Rows firstRows(const Table& table) {
 }
 
 TableStore::Rows selectAll(SqlConnection& database, const Table& table) {
-  if (!exists(database, table)) return firstRows(table);
+  if (!exists(database, table.name)) return firstRows(table);
   TableStore::Rows rows;
   const auto select =
       fmt::format("SELECT {}, rowid FROM {}", fmt::join(table.columns, ", "), table.name);
@@ -57,12 +72,19 @@ TableStore::TableStore(std::filesystem::path file, std::vector<Table> tables, Co
     Rows rows = firstRows(table);
     entries_.push_back({.table = std::move(table), .lastKnown = std::move(rows)});
   }
+  std::error_code ignored;
+  if (file_size(file_, ignored) == 0) {
+    console_.print(fmt::format("The database {} is empty; starting afresh", file_.string()));
+  }
   // Reading everything once finds damage now, not halfway through a game.
   attempt([this](SqlConnection& database) {
     database.run("BEGIN");
     for (const Entry& entry : entries_) {
+      setAsideIfMisshapen(database, entry.table, console_);
       createIfMissing(database, entry.table);
-      selectAll(database, entry.table);
+      if (selectAll(database, entry.table).size() < entry.table.firstRows.size()) {
+        console_.print(fmt::format("The table {} has lost rows", entry.table.name));
+      }
     }
     database.run("COMMIT");
   });

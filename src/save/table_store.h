@@ -19,8 +19,8 @@ struct Table {
   std::vector<SqlRow> firstRows;     // What a new player has, from id 1.
 };
 
-// No operation fails. A damaged file is renamed aside and begun afresh. A row that cannot be
-// written is held in memory, where reads see it, and goes out with the next write that succeeds.
+// No operation fails. A damaged file or table is renamed aside and begun afresh. A row that cannot
+// be written is held in memory, where reads see it, and goes out with the next write that succeeds.
 class TableStore {
  public:
   using Rows = std::map<std::int64_t, SqlRow>;

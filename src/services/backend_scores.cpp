@@ -39,9 +39,9 @@ BackendScores::BackendScores(Engine& engine, BackendSession& playfab, Database& 
       database_(database),
       files_(files),
       console_(engine.host().console),
-      fbFriends_(idsIn(files.loadFromFile("fbFriends"), "id")),
-      fbScores_(readFriendScores(files.loadFromFile("fbScores"))),
-      userScores_(readScoreEntries(files.loadFromFile("userScores"))),
+      fbFriends_(idsIn(files.loadFromFile("fbFriends", JsonShape::List), "id")),
+      fbScores_(readFriendScores(files.loadFromFile("fbScores", JsonShape::List))),
+      userScores_(readScoreEntries(files.loadFromFile("userScores", JsonShape::List))),
       scope_(engine),
       lookup_(engine),
       pass_(engine) {}

@@ -72,7 +72,8 @@ class BackendTest : public ServicesTest, public testing::WithParamInterface<std:
   std::optional<bool> connected_;
   std::mutex mutex_;
   std::optional<std::string> canned_;
-  BackendServer records_{folder.path() / "server.json", settings.graphHost};
+  RecordingConsole serverConsole_;
+  BackendServer records_{folder.path() / "server.json", settings.graphHost, serverConsole_};
   LoopbackServer server_;
   std::unique_ptr<Web> web_ = makeCurlWeb();
 };

@@ -7,7 +7,7 @@
 #include "platform/files.h"
 #include "platform/sandbox/scratch_folder.h"
 #include "platform/sandbox/virtual_host.h"
-#include "save/full_disk.h"
+#include "support/full_disk.h"
 
 namespace zubbly {
 namespace {
@@ -111,6 +111,21 @@ TEST_F(DatabaseTest, EveryDamagedFileIsKeptAsideAndThePlayerStartsAfresh) {
   EXPECT_EQ(readFile(folder.path() / "appInfo.db3.damaged"), garbage);
   EXPECT_EQ(readFile(folder.path() / "appInfo.db3.damaged2"), torn);
   EXPECT_THAT(console.lines, Contains(HasSubstr("appInfo.db3.damaged2")));
+}
+
+TEST_F(DatabaseTest, ATableOfTheWrongShapeIsKeptAsideAndStopsNoSaving) {
+  launch().saveShopInfo({.coins = 900});
+  sql("ALTER TABLE orbInfo RENAME COLUMN orbs TO gems");
+  sql("DELETE FROM world2 WHERE id = 7");
+  Database database = launch();
+  EXPECT_THAT(console.lines, ElementsAre(HasSubstr("orbInfo_damaged"), HasSubstr("world2")));
+
+  database.saveOrbInfo(3);
+  database.saveLevelScore(1, {.id = 1, .score = 800});
+  EXPECT_EQ(launch().loadOrbInfo(), 3);
+  EXPECT_EQ(launch().loadSingleLevelScore(1, 1), 800);
+  EXPECT_EQ(launch().loadShopInfo()->coins, 900);
+  EXPECT_THAT(sql("SELECT gems FROM orbInfo_damaged"), ElementsAre(SqlRow{"0"}));
 }
 
 TEST_F(DatabaseTest, WhatAFullDiskRefusesIsKeptAndWrittenLater) {

@@ -8,7 +8,7 @@
 #include "platform/files.h"
 #include "platform/sandbox/scratch_folder.h"
 #include "platform/sandbox/virtual_host.h"
-#include "save/full_disk.h"
+#include "support/full_disk.h"
 
 namespace zubbly {
 namespace {

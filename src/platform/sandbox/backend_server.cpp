@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "platform/files.h"
+#include "platform/host.h"
+#include "platform/json_file.h"
 #include "platform/json_members.h"
 #include "platform/sandbox/test_accounts.h"
 #include "platform/social_network.h"
@@ -57,9 +59,9 @@ void takeTexts(const json& data, BackendServer::Record& record) {
 
 }  // namespace
 
-BackendServer::BackendServer(std::filesystem::path file, std::string graphHost)
-    : file_(std::move(file)), graphHost_(std::move(graphHost)) {
-  const json saved = decodeJson(readFile(file_).value_or(""));
+BackendServer::BackendServer(std::filesystem::path file, std::string graphHost, Console& console)
+    : file_(std::move(file)), graphHost_(std::move(graphHost)), console_(console) {
+  const json saved = loadJsonFile(file_, JsonShape::Record, console_);
   for (const auto& [id, data] : saved.items()) takeTexts(data, players_[id]);
 }
 
@@ -92,8 +94,10 @@ json BackendServer::updateUserData(const json& request, const std::string& calle
   const json& data = member(request, "Data");
   if (!data.is_object()) return badRequest();
   takeTexts(data, players_[caller]);
-  if (replaceFile(file_, json(players_).dump(2)))
+  if (const std::error_code error = replaceFile(file_, json(players_).dump(2))) {
+    console_.print("Could not save the test backend: " + error.message());
     return {{"code", 500}, {"status", "InternalError"}};
+  }
   return ok(json::object());
 }
 

@@ -9,12 +9,14 @@
 
 namespace zubbly {
 
+class Console;
+
 class BackendServer {
  public:
   using Record = std::map<std::string, std::string>;
 
   // The test friends get their records at the first login.
-  BackendServer(std::filesystem::path file, std::string graphHost);
+  BackendServer(std::filesystem::path file, std::string graphHost, Console& console);
 
   // The reply, with "code", "status" and "data".
   nlohmann::json answer(const std::string& operation, const nlohmann::json& request,
@@ -28,6 +30,7 @@ class BackendServer {
 
   std::filesystem::path file_;
   std::string graphHost_;
+  Console& console_;
   std::map<std::string, Record> players_;  // by player id
   // Tickets are credentials and stay out of the file: every run logs in afresh.
   std::map<std::string, std::string> playerOfTicket_;

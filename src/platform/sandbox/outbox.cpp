@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "platform/files.h"
+#include "platform/json_file.h"
 #include "platform/json_members.h"
 
 namespace zubbly {
@@ -21,7 +22,7 @@ bool Outbox::add(const nlohmann::json& item) {
 }
 
 nlohmann::json Outbox::items() const {
-  return asList(decodeJson(readFile(file_).value_or("")));
+  return asList(loadJsonFile(file_, JsonShape::List, engine_.host().console));
 }
 
 void Outbox::confirm(const std::string& title, const std::string& preview, const std::string& verb,

@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "platform/files.h"
 #include "platform/host.h"
+#include "platform/json_file.h"
 #include "platform/json_members.h"
 #include "platform/sandbox/game_service_listing.h"
 #include "platform/settings.h"
@@ -110,7 +111,7 @@ bool SandboxGameService::keepUnlock(const UnlockRequest& request) {
 }
 
 void SandboxGameService::load() {
-  const nlohmann::json saved = decodeJson(readFile(file_).value_or(""));
+  const nlohmann::json saved = loadJsonFile(file_, JsonShape::Record, host_.console);
   for (const auto& [board, score] : member(saved, "scores").items()) {
     if (score.is_number_integer()) scores_[board] = score;
   }

@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "platform/files.h"
 #include "platform/host.h"
+#include "platform/json_file.h"
 #include "platform/json_members.h"
 #include "platform/system_ui.h"
 
@@ -37,7 +38,7 @@ void SandboxNotifications::schedule(const Notification& notification) {
 
 // The file goes once it is read, so that a run that is killed leaves no stale schedule behind.
 void SandboxNotifications::load() {
-  const auto saved = decodeJson(readFile(file_).value_or(""));
+  const auto saved = loadJsonFile(file_, JsonShape::List, host_.console);
   for (const auto& entry : asList(saved)) {
     const auto& time = member(entry, "time");
     const auto text = asText(member(entry, "text"));

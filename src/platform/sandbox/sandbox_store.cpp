@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "platform/files.h"
+#include "platform/json_file.h"
 #include "platform/json_members.h"
 
 namespace zubbly {
@@ -28,7 +29,7 @@ SandboxStore::SandboxStore(Engine& engine, const std::string& packageId)
     listings[fmt::format("{}.coins_{}", packageId, coins)] = {fmt::format("{} coins", coins),
                                                               price};
   }
-  const auto saved = decodeJson(readFile(file_).value_or(""));
+  const auto saved = loadJsonFile(file_, JsonShape::Record, engine.host().console);
   for (const auto& [id, product] : member(saved, "unfinished").items()) {
     if (product.is_string()) unfinished_[id] = product;
   }

@@ -54,7 +54,6 @@ AttemptResult Bot::playLevel() {
   return {.ending = Ending::Stuck, .movesUsed = scene->board().state().progress.movesUsed};
 }
 
-// Answers whether a path was drawn.
 bool Bot::act(const GameScene& scene) {
   const GameState& state = scene.board().state();
   const OverlayState& overlay = state.overlay;

@@ -31,9 +31,10 @@ class Bot {
 
   // Plays the level that is on the screen, or sliding in, until its result has been recorded.
   AttemptResult playLevel();
+  // Does what the moment asks for, if anything. Answers whether that was to draw a path.
+  bool act(const GameScene& scene);
 
  private:
-  bool act(const GameScene& scene);
   void useGift(const GameScene& scene);
   void teleport(const GameScene& scene);
   bool makeMove(const GameScene& scene);

@@ -1,4 +1,4 @@
-// While one of these lives, this process cannot write past the first bytes of any file.
+// While one of these lives, this process cannot write past the first byte of any file.
 #pragma once
 
 #include <sys/resource.h>
@@ -11,7 +11,7 @@ class FullDisk {
  public:
   FullDisk() : oldHandler_(std::signal(SIGXFSZ, SIG_IGN)) {
     getrlimit(RLIMIT_FSIZE, &oldLimit_);
-    const rlimit tiny{2, oldLimit_.rlim_max};
+    const rlimit tiny{1, oldLimit_.rlim_max};
     setrlimit(RLIMIT_FSIZE, &tiny);
   }
   ~FullDisk() {
