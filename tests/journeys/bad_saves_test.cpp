@@ -58,7 +58,8 @@ json withLeaves(json value, const json& leaf) {
 class BadSaves : public testing::Test {
  protected:
   Simulation launch() {
-    return {{.folders = folders, .real = {.credentials = &keyring}}, device.console, device.graphics};
+    return {
+        {.folders = folders, .real = {.credentials = &keyring}}, device.console, device.graphics};
   }
 
   void visitTheMenu() {

@@ -9,7 +9,8 @@ namespace zubbly {
 SandboxBackend::SandboxBackend(Engine& engine, const std::string& graphHost)
     : connection(engine),
       engine_(engine),
-      server_(engine.host().folders.documents / "sandboxBackend.json", graphHost, engine.host().console) {}
+      server_(engine.host().folders.documents / "sandboxBackend.json", graphHost,
+              engine.host().console) {}
 
 void SandboxBackend::call(const std::string& operation, const nlohmann::json& request,
                           const std::string& sessionTicket, ReplyHandler onReply) {
