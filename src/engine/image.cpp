@@ -13,12 +13,25 @@ Image::Image(Engine& engine, const ImageFile& file, Size size)
       name_(file.path.filename()),
       texture_(engine.host().graphics.loadTexture(file.path)) {}
 
+void Image::keepEnds(float endHeight, float drawnHeight) {
+  endHeight_ = endHeight;
+  endShare_ = endHeight / drawnHeight;
+}
+
 std::optional<Appearance> Image::appearance() const {
   return Appearance{.image = name_};
 }
 
 void Image::draw(Canvas& canvas, const Transform& toScreen, float opacity) const {
-  canvas.quad(toScreen, localBounds(), texture_, Canvas::wholeTexture, fill.faded(opacity));
+  const Rect box = localBounds();
+  const auto drawBand = [&](float top, float bottom, float shareTop, float shareBottom) {
+    if (top == bottom) return;
+    canvas.quad(toScreen, {box.left, box.top + top, box.width, bottom - top}, texture_,
+                {0, shareTop, 1, shareBottom - shareTop}, fill.faded(opacity));
+  };
+  drawBand(0, endHeight_, 0, endShare_);
+  drawBand(endHeight_, box.height - endHeight_, endShare_, 1 - endShare_);
+  drawBand(box.height - endHeight_, box.height, 1 - endShare_, 1);
 }
 
 FrameImage::FrameImage(Engine& engine, SheetRef sheet, int number)

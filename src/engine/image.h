@@ -21,6 +21,10 @@ class Image : public Shape {
   Image(Engine& engine, std::string_view name, Size size);
   Image(Engine& engine, const ImageFile& file, Size size);
 
+  // For a frame shown at another height than it was drawn at: a band of `endHeight` at its top and
+  // one at its bottom keep their shape, and only what lies between them gives.
+  void keepEnds(float endHeight, float drawnHeight);
+
   std::optional<Appearance> appearance() const override;
 
  protected:
@@ -29,6 +33,8 @@ class Image : public Shape {
  private:
   std::string name_;
   std::shared_ptr<Texture> texture_;
+  float endHeight_ = 0;
+  float endShare_ = 0;  // of the texture's height
 };
 
 // As large as the frame's untrimmed box, unless a size is given.

@@ -107,7 +107,9 @@ void InfoPanel::addFriendsStrip(const Rect& strip, const std::vector<FriendScore
   int rank = 0;
   for (const FriendScoreRow& row : rows) {
     const float x = stripMargin + (static_cast<float>(++rank) - 0.5f) * slotWidth;
-    addFriendScore(view.content().addAt<Group>({x, 24}), services_, row, rank, nameLength);
+    auto& slot = view.content().addAt<Group>({x, 24});
+    slot.add<Image>("images/levelSelect/fbPlace.png", Size{friendPictureSide, friendPictureSide});
+    addFriendScore(slot, services_, row, rank, nameLength);
   }
 }
 

@@ -11,8 +11,7 @@ namespace {
 constexpr float dimOpacity = 0.34f;
 constexpr Size sunburstSize{365, 285};
 constexpr Size panelSize{299, 161};
-constexpr float offScreen = sunburstSize.height / 2;
-constexpr float restAboveCentre = 2;
+constexpr float startY = -82;
 
 }  // namespace
 
@@ -20,9 +19,12 @@ Banner::Banner(Engine& engine, Audio& audio, float scale)
     : Group(engine),
       audio_(audio),
       dim_(add<DimLayer>(dimOpacity)),
-      content_(addAt<Group>({engine.screen().centre().x, -offScreen})),
+      content_(addAt<Group>({engine.screen().centre().x, startY})),
+      restAboveCentre_(scale == 1 ? 2 : 20),
+      endBelowScreen_(scale == 1 ? 98 : 180),
       holding_(engine.scheduler(), lifetime()) {
   content_.setScale(scale);
+  content_.isVisible = false;
   content_.add<Image>("images/gameUI/missions/sunburst.png", sunburstSize);
 }
 
@@ -46,7 +48,8 @@ void Banner::dropWithoutDim(const BannerTiming& timing, BannerCues cues) {
 }
 
 void Banner::drop() {
-  const float restY = engine().screen().centre().y - restAboveCentre;
+  const float restY = engine().screen().centre().y - restAboveCentre_;
+  content_.isVisible = true;
   audio_.playSound("gameSlideOn");
   timeline(scope())
       .call(cues_.onDrop)
@@ -75,7 +78,7 @@ void Banner::leave() {
   audio_.playSound("gameSlideOff");
   timeline(scope())
       .call(cues_.onLeave)
-      .tween(content_, {.y = engine().screen().height + offScreen}, timing_.slide, ease::inQuad)
+      .tween(content_, {.y = engine().screen().height + endBelowScreen_}, timing_.slide, ease::inQuad)
       .call([this] {
         remove();
         if (cues_.onGone) cues_.onGone();

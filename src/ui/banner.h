@@ -32,6 +32,8 @@ class Banner : public Group {
   Group& content() const { return content_; }
   // The cream panel that a title and a text are written on.
   void addPanelBack();
+  // Otherwise it rests a little higher, most of all on a tablet.
+  void restAtCentre() { restAboveCentre_ = 0; }
 
   void show(const BannerTiming& timing, BannerCues cues);
   // For a banner over a screen that is dimmed already: it drops at once.
@@ -45,6 +47,8 @@ class Banner : public Group {
   Audio& audio_;
   DimLayer& dim_;
   Group& content_;
+  float restAboveCentre_;
+  float endBelowScreen_;
   BannerTiming timing_;
   BannerCues cues_;
   Scope holding_;

@@ -9,18 +9,12 @@
 #include "ui/friend_picture.h"
 
 namespace zubbly {
-namespace {
-
-constexpr float pictureSide = 34;
-
-}  // namespace
 
 void addFriendScore(Group& slot, Services& services, const FriendScoreRow& row, int rank,
                     int nameLength) {
-  slot.add<Image>("images/levelSelect/fbPlace.png", Size{pictureSide, pictureSide});
-  slot.add<FriendPicture>(services.pictures, row, pictureSide);
+  slot.add<FriendPicture>(services.pictures, row, friendPictureSide);
   if (rank <= rankBadgeCount) {
-    slot.addAt<Image>({-pictureSide / 2, -pictureSide / 2 + 4},
+    slot.addAt<Image>({-friendPictureSide / 2, -friendPictureSide / 2 + 4},
                       fmt::format("images/facebook/friendRank_000{}.png", rank), Size{19, 15});
   }
   std::string name = firstBytes(row.name, nameLength);

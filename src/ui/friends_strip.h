@@ -9,6 +9,7 @@ class Services;
 struct FriendScoreRow;
 
 inline constexpr int rankBadgeCount = 4;
+inline constexpr float friendPictureSide = 34;
 inline constexpr const char* challengeText = "Challenge your friends on Facebook!";
 
 // The picture at the slot's origin, with the name and the score beneath. Ranks count from 1.

@@ -6,32 +6,32 @@
 namespace zubbly {
 namespace {
 
-constexpr Size capSize{8, 14};
+constexpr float capWidth = 8;
 constexpr float trackMargin = 10;  // on each side of the knob's travel
 constexpr float thinnestFill = 0.01f;
 
 }  // namespace
 
-VolumeSlider::VolumeSlider(Engine& engine, Audio& audio, const SheetRef& sheet, VolumeKind kind)
+VolumeSlider::VolumeSlider(Engine& engine, Audio& audio, const SheetRef& sheet, VolumeKind kind, float fillHeight)
     : Group(engine),
       audio_(audio),
       kind_(kind),
       track_(add<FrameImage>(sheet, "slider_back")),
       fill_(add<Image>("images/game/slider2.png",
-                       Size{track_.width - 2 * trackMargin, capSize.height})),
+                       Size{track_.width - 2 * trackMargin, fillHeight})),
       knob_(add<FrameImage>(sheet, "slider_handle")) {
   fill_.anchor.x = 0;
   fill_.x = -fill_.width / 2;
-  addAt<Image>({fill_.x - capSize.width / 2 + 1, 0}, "images/game/slider.png", capSize);
+  addAt<Image>({fill_.x - capWidth / 2, 0}, "images/game/slider.png", Size{capWidth, fillHeight});
 
   const bool music = kind == VolumeKind::Music;
   knob_.toFront();
   knob_.id = music ? "music" : "sound";
-  knob_.onTouch = [this](const Touch& touch) { return onKnobTouch(touch); };
+  knob_.onTouch = [this](const Touch& touch) { return onVolumeSlider(touch); };
   show(static_cast<float>(music ? audio.musicVol() : audio.soundVol()));
 }
 
-bool VolumeSlider::onKnobTouch(const Touch& touch) {
+bool VolumeSlider::onVolumeSlider(const Touch& touch) {
   Input& input = engine().input();
   if (touch.phase == TouchPhase::Began && enabled()) input.setFocus(knob_);
   if (!input.hasFocus(knob_)) return true;

@@ -14,11 +14,13 @@ enum class VolumeKind { Music, Sound };
 // while a group round it is not enabled. Letting it go saves the volumes.
 class VolumeSlider : public Group {
  public:
+  static constexpr float fullFillHeight = 14;
+
   // `sheet` holds the frames "slider_back" and "slider_handle".
-  VolumeSlider(Engine& engine, Audio& audio, const SheetRef& sheet, VolumeKind kind);
+  VolumeSlider(Engine& engine, Audio& audio, const SheetRef& sheet, VolumeKind kind, float fillHeight = fullFillHeight);
 
  private:
-  bool onKnobTouch(const Touch& touch);
+  bool onVolumeSlider(const Touch& touch);
   void setVolume(float volume);
   void show(float volume);
 

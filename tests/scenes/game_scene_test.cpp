@@ -144,6 +144,22 @@ TEST_F(Playing, OrderedTargetsShowOneAfterAnother) {
   EXPECT_TRUE(game.sees("red") && !game.sees("green"));
 }
 
+TEST_F(Playing, TheBossCounterFallsByAFifthWithEachBlast) {
+  LevelRecord record = twoPathLevel(GameMode::Targets, 9);
+  record.gameModeParams.targets = {{.tile = TileType::Boss, .target = 1}};
+  record.bossAlienAmount = 9;
+  record.level[{4, 6}] = CellCode::BossSlot;
+  player.playerOrbs = 3;
+  start(record);
+  EXPECT_TRUE(game.sees("bossBox"));
+  EXPECT_EQ(textOf("objectiveCount"), "180%");
+
+  buyPowerLevel("buy3");
+  munch();
+  settle();
+  EXPECT_EQ(textOf("objectiveCount"), "160%");
+}
+
 TEST_F(Playing, TheTrayPreviewsAPowerLevelKeepsItAndSpendsIt) {
   LevelRecord record = endlessLevel();
   record.comboThreshold = {5, 8, 11, 15};

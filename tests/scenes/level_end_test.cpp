@@ -77,6 +77,23 @@ TEST_P(EveryGoal, StartsAfreshOnARetry) {
   EXPECT_EQ(savedRow(), (LevelScoreRow{9, 600, 1, 1, 0}));
 }
 
+TEST_P(EveryGoal, CanBeLeftFromThePausePanelOrAfterAFailure) {
+  start(twoPathLevel(GetParam()));
+  munch();
+  for (const char* button : {"pause", "home", "ok"}) press(button);
+  EXPECT_TRUE(isOnMap());
+  EXPECT_EQ(savedRow(), (LevelScoreRow{9, 0, 0, 0, 0}));
+  EXPECT_EQ(services.database.loadHeartInfo()->hearts, 4);
+
+  const int coins = player.playerCoins;
+  lose(twoPathLevel(GetParam(), 1));
+  game.tapOn("no");
+  EXPECT_TRUE(isOnMap());
+  EXPECT_EQ(savedRow().playsToWin, 1);
+  EXPECT_EQ(services.database.loadHeartInfo()->hearts, 3);
+  EXPECT_EQ(services.database.loadShopInfo()->coins, coins);
+}
+
 TEST_F(LevelEnd, TheStarsOfTheAttemptLightAndTheOrbComesOnce) {
   LevelRecord record = twoPathLevel();
   record.levelScores = {600, 600, 600};

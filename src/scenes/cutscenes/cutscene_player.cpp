@@ -33,9 +33,9 @@ void CutscenePlayer::fade(int number, bool skipFadeIn) {
   Cutscene cutscene = describeCutscene(number, engine_.screen());
   stop();
   layer_ = engine_.overlayLayer().add<Group>();
-  cover_ = addBlack(skipFadeIn ? 1 : 0);
-  cover_->isHitTestable = true;
-  cover_->onTouch = swallowTouch;
+  coverLayer_ = addBlack(skipFadeIn ? 1 : 0);
+  coverLayer_->isHitTestable = true;
+  coverLayer_->onTouch = swallowTouch;
   stage_ = layer_->add<CutsceneStage>(std::move(cutscene), [this, number](Cue cue) {
     if (cue == Cue::CustomScene) customScene(number, *stage_);
     if (cue == Cue::FinishScene) finishScene();
@@ -43,7 +43,7 @@ void CutscenePlayer::fade(int number, bool skipFadeIn) {
   stage_->isVisible = false;
 
   Timeline steps(layer_->scope());
-  if (!skipFadeIn) steps.tween(cover_, {.alpha = 1}, fadeTime);
+  if (!skipFadeIn) steps.tween(coverLayer_, {.alpha = 1}, fadeTime);
   steps.call([this] { revealScene(); });
 }
 
@@ -75,7 +75,7 @@ void CutscenePlayer::closeScene(DisplayObject& curtain) {
   timeline(layer_->scope())
       .remove(stage_)
       .call(onCovered_)
-      .start(cover_, {.alpha = 0}, fadeTime)
+      .start(coverLayer_, {.alpha = 0}, fadeTime)
       .tween(curtain, {.alpha = 0}, fadeTime)
       .call([this, onFinished = onFinished_] {
         stop();

@@ -35,7 +35,7 @@ class CutscenePlayer {
   Action onFinished_;
   Action onCovered_;
   Handle<Group> layer_;  // holds everything below, and its scope the play's timers
-  Handle<DisplayObject> cover_;
+  Handle<DisplayObject> coverLayer_;
   Handle<CutsceneStage> stage_;
 };
 

@@ -44,7 +44,7 @@ void showOverBoard(Banner& banner, const BannerTiming& timing, BannerCues cues,
 void addMission(Group& panel, const Mission& mission) {
   panel.addAt<Image>(mission.iconPosition, "images/gameUI/missions/" + mission.icon.image + ".png",
                      mission.icon.size);
-  panel.addAt<BitmapText>({0, -42}, "bubbleBitmapRed", "Mission", 38);
+  panel.addAt<BitmapText>({0, mission.titleY}, "bubbleBitmapRed", "Mission", 38);
   panel.addAt<BitmapText>({0, mission.textY}, "bubbleBitmap", mission.text, mission.textSize,
                           TextLayout{.lineSpacing = 0.92f, .fitWidth = 256});
 }
@@ -62,6 +62,7 @@ Banner& showMissionBanner(Board& board, Services& services, const Mission& missi
                           BannerCues cues) {
   Banner& banner = addBanner(board, services);
   banner.addPanelBack();
+  banner.restAtCentre();
   addMission(banner.content(), mission);
   OverlayState& overlay = board.state().overlay;
   showOverBoard(banner, {.delay = delay, .hold = mission.hold, .dismissable = true},

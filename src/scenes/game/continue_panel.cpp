@@ -58,7 +58,7 @@ ContinuePanel::ContinuePanel(Engine& engine, SceneContext& context, ContinueOffe
       sheet_(
           engine.resources().sheet("images.gameUI.failed.failUi", SheetLoadMode::BaseDescriptor)),
       panel_(content().addAt<Group>(engine.screen().centre())) {
-  panel_.add<Image>("images/general/panel_back_medium.png", panelSize);
+  panel_.add<Image>("images/general/panel_back_medium.png", panelSize).keepEnds(100, 372);
   panel_.addAt<BitmapText>({0, -58}, "bubbleBitmapRed", "Continue\nPlaying?", 44,
                            TextLayout{.lineSpacing = 0.8f});
   addButtons();

@@ -26,8 +26,7 @@ std::string_view musicOf(const LevelRecord& level) {
   if (level.levelTime != 0) return "1zbTimed";
   if (level.gameMode == GameMode::Points) return "6zbPoints";
   if (level.gameMode == GameMode::Rescue) return "3zbDrop";
-  const bool bossFight = level.gameMode == GameMode::Targets && level.holds(CellCode::BossSlot);
-  return bossFight ? "5zbShiledboss" : "2zbTarget";
+  return isBossFight(level) ? "5zbShiledboss" : "2zbTarget";
 }
 
 // The board reads the current level while it is being built.

@@ -13,12 +13,13 @@
 namespace zubbly {
 namespace {
 
-constexpr float counterRise = 1;
+constexpr float counterRise = 2;
+constexpr float wideCounterOffset = 25;
 constexpr float twinBoxSpacing = 54;
 
 // Where the icons of one to five targets stand, from the left edge of their box.
 constexpr std::array<std::array<float, 5>, 5> iconOffsets{
-    {{4}, {4, 58}, {11, 50, 89}, {16, 46, 77, 107}, {13, 37, 61, 86, 110}}};
+    {{4}, {4, 58}, {13, 53, 93}, {13, 42, 72, 102}, {13, 38, 64, 90, 116}}};
 constexpr float orderedStackSqueeze = 0.14f;
 
 FrameImage& addLoneBox(Group& group, const SheetRef& sheet, std::string_view frame) {
@@ -71,7 +72,7 @@ class PointsObjective final : public Objectives {
     pointsBar_->anchor.x = 0;
     pointsBar_->xScale = 0.01f;
     box.toFront();
-    addAt<BitmapText>({box.x + box.width / 2 + 16, -1}, "bubbleBitmap2",
+    addAt<BitmapText>({box.x + box.width / 2 + 16, -1}, "bubbleBitmap",
                       fmt::format("{}\npoints", state.levelRecord.levelScores[0]), 14,
                       TextLayout{.lineSpacing = 0.8f, .fitWidth = 34});
   }
@@ -113,8 +114,8 @@ class FloorObjective final : public Objectives {
     const FloorKinds kinds = floorKindsOf(state);
     if (kinds == FloorKinds::Both) {
       const float x = leftEdge(addTwinBoxes(*this, sheet));
-      addIce(sheet, x, 27);
-      addPuddles(sheet, x + twinBoxSpacing, 27);
+      addIce(sheet, x, 22);
+      addPuddles(sheet, x + twinBoxSpacing, 22);
       return;
     }
     const float x = leftEdge(addLoneBox(*this, sheet, "bossBox"));
@@ -152,16 +153,24 @@ std::string_view iconOf(const LevelTarget& target) {
   }
 }
 
+Shape& addIcon(Group& group, const SheetRef& sheet, const LevelTarget& target, Vec2 position) {
+  if (target.tile == TileType::FatAlien) position.y += 1;
+  return group.addAt<FrameImage>(position, sheet, iconOf(target));
+}
+
 // Every target counts at once, each beside its icon.
 class TargetsObjective final : public Objectives {
  public:
   TargetsObjective(Engine& engine, const SheetRef& sheet, const GameState& state)
       : Objectives(engine, state) {
     const auto& targets = state.progress.targets;
-    const Layout layout = addBoxes(sheet);
+    Layout layout = addBoxes(sheet);
     for (std::size_t i = 0; i < targets.size(); ++i) {
       const float x = layout.left + iconOffsets.at(targets.size() - 1)[i];
-      addAt<FrameImage>({x, layout.iconY}, sheet, iconOf(targets[i])).setScale(layout.iconScale);
+      addIcon(*this, sheet, targets[i], {x, layout.iconY});
+      if (targets[i].tile == TileType::FatAlien && layout.counter.y == 0) {
+        layout.counter.x = wideCounterOffset;
+      }
       objectiveCounts_.emplace_back(addCounter(*this, x + layout.counter.x, layout.room));
       objectiveCounts_.back()->y += layout.counter.y;
     }
@@ -189,21 +198,20 @@ class TargetsObjective final : public Objectives {
     float left = 0;
     Vec2 counter;  // from its icon
     float room = 0;
-    float iconScale = 1;
     float iconY = 0;
   };
 
   // With four or five targets there is no room beside the icons, so the counters go beneath.
   Layout addBoxes(const SheetRef& sheet) {
     const std::size_t count = state_.progress.targets.size();
-    if (count == 1 && state_.levelRecord.holds(CellCode::BossSlot)) {
-      return {leftEdge(addLoneBox(*this, sheet, "bossBox")), {35, 0}, 36};
+    if (count == 1 && isBossFight(state_.levelRecord)) {
+      return {leftEdge(addLoneBox(*this, sheet, "bossBox")), {34, 0}, 35};
     }
-    if (count == 1) return {leftEdge(addLoneBox(*this, sheet, "smallBox")), {28, 0}, 26};
-    if (count == 2) return {leftEdge(addTwinBoxes(*this, sheet)), {26, 0}, 24, 0.92f};
+    if (count == 1) return {leftEdge(addLoneBox(*this, sheet, "smallBox")), {24, 0}, 26};
+    if (count == 2) return {leftEdge(addTwinBoxes(*this, sheet)), {22, 0}, 24};
     const float left = leftEdge(addBoxFromCentre(*this, sheet, "largeBox", 35));
-    if (count == 3) return {left, {19, 0}, 19, 0.76f};
-    return {left, {0, 11}, 22, 0.8f, -6};
+    if (count == 3) return {left, {20, 0}, 17};
+    return {left, {0, 12}, 18, -6};
   }
 
   std::vector<Handle<Text>> objectiveCounts_;
@@ -217,12 +225,11 @@ class OrderedTargetsObjective final : public Objectives {
     const auto& targets = state.progress.targets;
     const auto& box = addLoneBox(*this, sheet, "bossBox");
     const auto& offsets = iconOffsets.at(targets.size() - 1);
-    const float top = orderedStackSqueeze * offsets[targets.size() - 1];
     for (std::size_t i = 0; i < targets.size(); ++i) {
       const float x = leftEdge(box) + orderedStackSqueeze * offsets[i];
-      objectiveIcons_.emplace_back(addAt<FrameImage>({x, 0}, sheet, iconOf(targets[i])));
+      objectiveIcons_.emplace_back(addIcon(*this, sheet, targets[i], {x, 0}));
+      objectiveCounts_.emplace_back(addCounter(*this, x + wideCounterOffset, 26));
     }
-    objectiveText_ = addCounter(*this, leftEdge(box) + (top + box.width + 12) / 2, 26);
   }
 
   void updateObjectives() override {
@@ -230,14 +237,14 @@ class OrderedTargetsObjective final : public Objectives {
     const LevelTarget* current = currentOrderedTarget(targets);
     for (std::size_t i = 0; i < objectiveIcons_.size(); ++i) {
       objectiveIcons_[i]->isVisible = current && &targets[i] <= current;
+      objectiveCounts_[i]->isVisible = &targets[i] == current;
+      showCount(*objectiveCounts_[i], targets[i].target - targets[i].amount);
     }
-    objectiveText_->isVisible = current != nullptr;
-    if (current) showCount(*objectiveText_, current->target - current->amount);
   }
 
  private:
   std::vector<Handle<Shape>> objectiveIcons_;
-  Handle<Text> objectiveText_;
+  std::vector<Handle<Text>> objectiveCounts_;
 };
 
 Objectives& addForMode(Group& parent, const SheetRef& sheet, const GameState& state) {

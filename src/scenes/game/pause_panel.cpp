@@ -42,9 +42,7 @@ PausePanel::PausePanel(Engine& engine, SceneContext& context, const HudAtlas& at
   auto& panel = content().addAt<Group>(engine.screen().centre());
   panel.add<Image>("images/general/panel_back_large.png", Size{302, 468});
   panel.addAt<FrameImage>({0, -203}, atlas.hudSheet, "z_header_paused");
-  Group& missionBox = addNoticeBox(panel, {0, -88});
-  missionBox.setScale(0.93f);
-  addMission(missionBox, missionWhenPaused(state));
+  addMission(addNoticeBox(panel, {0, -88}), missionWhenPaused(state));
   addVolumeBox(panel, atlas);
   addButtons(panel, atlas);
 

@@ -54,7 +54,7 @@ PowerPanel::PowerPanel(Engine& engine, SceneContext& context, const HudAtlas& at
   }
 
   engine.input().onBackKey.listen(scope(), [this] {
-    if (isEnabled) onPowerPanelClose();
+    onPowerPanelBackKey();
     return true;
   });
   isEnabled = false;
@@ -71,7 +71,7 @@ void PowerPanel::addBalance(Group& panel, const HudAtlas& atlas, float y) {
                                     TextLayout{.fitWidth = 32});
   balance_->anchor.x = 0;
   panel.addAt<BitmapText>({-44, y - 2}, "bubbleBitmap2", "You can buy each\npower once per game",
-                          20, TextLayout{.lineSpacing = 0.9f});
+                          20, TextLayout{.lineSpacing = 0.8f});
 }
 
 void PowerPanel::addRow(Group& panel, const HudAtlas& atlas, int level, float y) {
@@ -80,7 +80,7 @@ void PowerPanel::addRow(Group& panel, const HudAtlas& atlas, int level, float y)
   const char* pictures = buySequences.at(context_.services.player.chosenCharacter - 1);
   row.addAt<Sprite>({-95, -11}, atlas.hudSequences, pictures).setFrame(level);
   row.addAt<BitmapText>({-10, 0}, "bubbleBitmapRed2", fmt::format("Level {}\nPower", level), 22,
-                        TextLayout{.lineSpacing = 0.8f});
+                        TextLayout{.lineSpacing = 0.72f});
 
   auto& buy = row.addAt<Button>({86, 3}, Release::Inside, atlas.hudSequences, "buy");
   buy.id = fmt::format("buy{}", level);
@@ -116,6 +116,10 @@ bool PowerPanel::onPowerLevelBuy(int level) {
   options_.onBought(level);
   closePowerPanel();
   return true;
+}
+
+void PowerPanel::onPowerPanelBackKey() {
+  if (isEnabled) onPowerPanelClose();
 }
 
 void PowerPanel::onPowerPanelClose() {

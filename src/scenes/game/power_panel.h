@@ -36,6 +36,7 @@ class PowerPanel : public SlidingPanel {
   void addRow(Group& panel, const HudAtlas& atlas, int level, float y);
   // Answers whether the level was bought.
   bool onPowerLevelBuy(int level);
+  void onPowerPanelBackKey();
   void onPowerPanelClose();
 
   SceneContext& context_;

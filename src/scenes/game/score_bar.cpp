@@ -24,7 +24,7 @@ ScoreBar::ScoreBar(Engine& engine, const HudAtlas& atlas, const GameState& state
   addAt<FrameImage>({centre, 24}, atlas.hudSheet, state.timedLevel() ? "xsecsBox" : "munchBox1");
   auto& scoreBox = add<FrameImage>(atlas.hudSheet, "pointsBox");
   scoreBox.moveTo({scoreBox.width / 2 + 3, topBar_.y - 1});
-  scoreText_ = addAt<BitmapText>({scoreBox.x, scoreBox.y - 4}, "bubbleBitmapRed2", "", 20,
+  scoreText_ = addAt<BitmapText>({scoreBox.x, scoreBox.y - 5}, "bubbleBitmapRed2", "", 18,
                                  TextLayout{.fitWidth = 62});
   scoreText_->id = "scoreText";
   movesText_ = addAt<BitmapText>({centre, scoreBox.y - 7}, "bubbleBitmapRed", "", 34,

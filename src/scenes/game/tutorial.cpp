@@ -14,8 +14,9 @@ constexpr Millis heroWalkTime = 1000;
 constexpr Millis shadeDelay = 250;
 // A second, hasty press of the back key must not pause the game.
 constexpr Millis backKeyRest = 100;
-// Any fainter, and the lit path is lost on the dark board.
-constexpr Colour shadeColour = Colour::black().faded(0.45f);
+constexpr Colour shadeColour = Colour::black().faded(0.2f);
+// The board is dark, so the shades alone would not make the lit path stand out.
+constexpr Colour litFloorColour = Colour::rgb(255, 244, 190).faded(0.3f);
 
 }  // namespace
 
@@ -109,15 +110,20 @@ void Tutorial::shadeUnlitTiles() {
   const GameState& state = board_.state();
   const Size size{state.levelRecord.tileW, state.levelRecord.tileH};
   shades_ = board_.boardGroup().add<Group>();
+  litFloor_ = board_.boardGroup().add<Group>();
+  litFloor_->toBack();
   for (const Tile& tile : state.board.boardTiles) {
-    if (tile.isLit() || tile.type == TileType::Hero || tile.type == TileType::Hole) continue;
-    shades_->addAt<Rectangle>(board_.positionOf(tile.cell), size, shadeColour);
+    if (tile.type == TileType::Hero || tile.type == TileType::Hole) continue;
+    Group& layer = tile.isLit() ? *litFloor_ : *shades_;
+    layer.addAt<Rectangle>(board_.positionOf(tile.cell), size,
+                           tile.isLit() ? litFloorColour : shadeColour);
   }
 }
 
 void Tutorial::removeHints() {
   hand_.remove();
   shades_.remove();
+  litFloor_.remove();
 }
 
 }  // namespace zubbly

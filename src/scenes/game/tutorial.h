@@ -49,6 +49,7 @@ class Tutorial {
   Handle<DisplayObject> message_;
   Handle<DisplayObject> hand_;
   Handle<Group> shades_;
+  Handle<Group> litFloor_;
 };
 
 }  // namespace zubbly

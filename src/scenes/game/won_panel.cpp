@@ -77,7 +77,7 @@ WonPanel::WonPanel(Engine& engine, SceneContext& context, const HudAtlas& atlas,
   const auto onRest = [&starBar, stars, revealOrb] { starBar.play(stars, revealOrb); };
   slideIn(0, onRest, opening);
   engine.input().onBackKey.listen(scope(), [this] {
-    if (!sliding()) goHome();
+    onWonPanelBackKey();
     return true;
   });
 }
@@ -170,6 +170,10 @@ Action WonPanel::addOrbBadge(const HudAtlas& atlas) {
         .tween(back, {.scale = 1.2f}, 250, ease::inQuad)
         .tween(back, {.scale = backScale}, 250, ease::outQuad);
   };
+}
+
+void WonPanel::onWonPanelBackKey() {
+  if (!sliding()) goHome();
 }
 
 void WonPanel::goHome() {

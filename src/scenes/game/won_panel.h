@@ -31,6 +31,7 @@ class WonPanel : public SlidingPanel {
   void addFriendsStrip();
   // Returns what reveals it.
   Action addOrbBadge(const HudAtlas& atlas);
+  void onWonPanelBackKey();
   void goHome();
   void retry();
 

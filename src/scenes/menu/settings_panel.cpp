@@ -14,13 +14,15 @@ constexpr float dimOpacity = 0.34f;
 constexpr Millis slideTime = 250;
 constexpr Millis pageSlideTime = 300;
 
-constexpr Size pageSize{302, 468};
+constexpr Size mainPageSize{302, 468};
+constexpr Size subPageSize{302, 466};
 constexpr float headerY = 30;
 constexpr Vec2 closePlace{130, 22};
 constexpr float boxY = 120;
 constexpr float firstButtonY = 222;
 constexpr float buttonSpacing = 64;
 constexpr float linkSpacing = 62;
+constexpr float sliderFillHeight = 0.96f * VolumeSlider::fullFillHeight;
 
 constexpr int galleryColumns = 3;
 constexpr Vec2 firstMonster{-88, 104};
@@ -52,12 +54,12 @@ SettingsPanel::SettingsPanel(Engine& engine, Services& services, SheetRef sheet,
 }
 
 bool SettingsPanel::inTransition() const {
-  return sliding() || (subPage_ && !pages_.isEnabled);
+  return sliding() || (settingsSubPage_ && !pages_.isEnabled);
 }
 
 void SettingsPanel::goBack() {
-  if (!subPage_) return closeSettings();
-  slidePages(0, [page = std::exchange(subPage_, {})]() mutable { page.remove(); });
+  if (!settingsSubPage_) return closeSettings();
+  slidePages(0, [page = std::exchange(settingsSubPage_, {})]() mutable { page.remove(); });
 }
 
 void SettingsPanel::closeSettings() {
@@ -65,9 +67,9 @@ void SettingsPanel::closeSettings() {
   slideOut({}, {slideTime, ease::inQuad});
 }
 
-Group& SettingsPanel::addPage(float x, std::string_view header) {
-  auto& page = pages_.addAt<Group>(engine().screen().centre() + Vec2{x, -pageSize.height / 2});
-  page.add<Image>("images/general/panel_back_large.png", pageSize).anchor.y = 0;
+Group& SettingsPanel::addPage(float x, Size size, std::string_view header) {
+  auto& page = pages_.addAt<Group>(engine().screen().centre() + Vec2{x, -size.height / 2});
+  page.add<Image>("images/general/panel_back_large.png", size).anchor.y = 0;
   page.addAt<FrameImage>({0, headerY}, sheet_, header);
 
   auto& close = page.addAt<Button>(closePlace, Release::Anywhere, sheet_,
@@ -81,7 +83,7 @@ Group& SettingsPanel::addPage(float x, std::string_view header) {
 }
 
 void SettingsPanel::addMainPage() {
-  Group& page = addPage(0, "header_settings");
+  Group& page = addPage(0, mainPageSize, "header_settings");
   addVolumeBox(page);
   addButton(page, 0, "rate", "rate_us_text", [this] { services_.rating.rateNow(); });
   addButton(page, 1, "info", "info_text", [this] { openInfo(); });
@@ -97,7 +99,7 @@ void SettingsPanel::addVolumeBox(Group& page) {
   Group& box = addBox(page, "Volume");
   const auto addRow = [&](float y, std::string_view label, VolumeKind kind) {
     box.addAt<FrameImage>({-94, y}, sheet_, label);
-    box.addAt<VolumeSlider>({34, y}, services_.audio, sheet_, kind);
+    box.addAt<VolumeSlider>({34, y}, services_.audio, sheet_, kind, sliderFillHeight);
   };
   addRow(4, "title_music", VolumeKind::Music);
   addRow(34, "title_sfx", VolumeKind::Sound);
@@ -121,9 +123,9 @@ Group& SettingsPanel::addButton(Group& page, int row, const char* id, std::strin
 
 Group& SettingsPanel::openSubPage(std::string_view header) {
   const float width = engine().screen().width;
-  subPage_ = addPage(width, header);
+  settingsSubPage_ = addPage(width, subPageSize, header);
   slidePages(-width);
-  return *subPage_;
+  return *settingsSubPage_;
 }
 
 void SettingsPanel::slidePages(float x, Action onDone) {

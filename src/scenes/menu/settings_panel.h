@@ -24,7 +24,7 @@ class SettingsPanel : public SlidingPanel {
 
  private:
   // A page's origin is the middle of its top edge.
-  Group& addPage(float x, std::string_view header);
+  Group& addPage(float x, Size size, std::string_view header);
   void addMainPage();
   void addVolumeBox(Group& page);
   Group& addButton(Group& page, int row, const char* id, std::string_view label, Action action);
@@ -40,7 +40,7 @@ class SettingsPanel : public SlidingPanel {
   SheetRef sheet_;
   const WorldList& worlds_;
   Group& pages_ = content().add<Group>();
-  Handle<Group> subPage_;
+  Handle<Group> settingsSubPage_;
   Handle<DisplayObject> credits_;
 };
 

@@ -69,6 +69,11 @@ FloorKinds floorKindsOf(const GameState& state) {
   return onlyPuddles ? FloorKinds::OnlyPuddles : FloorKinds::Both;
 }
 
+bool isBossFight(const LevelRecord& level) {
+  return level.gameMode == GameMode::Targets && level.levelTime == 0 &&
+         level.holds(CellCode::BossSlot);
+}
+
 Mission missionAtStart(const GameState& state) {
   const LevelRecord& level = state.levelRecord;
   Mission mission = goalMission(state, "Clean up all of the ice\nand puddles!", "");
@@ -90,6 +95,7 @@ Mission missionAtStart(const GameState& state) {
 
 Mission tutorialMessage(const LevelRecord& level, int step, const MissionIcon& icon) {
   return {.text = level.tutorialMessages.at(step - 1),
+          .titleY = -34,
           .textY = tutorialTextY,
           .textSize = smallTextSize,
           .icon = icon,

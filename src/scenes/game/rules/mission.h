@@ -13,6 +13,9 @@ namespace zubbly {
 enum class FloorKinds { OnlyIce, OnlyPuddles, Both };
 FloorKinds floorKindsOf(const GameState& state);
 
+// It has its own music and its own objective box. Against the clock, the clock comes first.
+bool isBossFight(const LevelRecord& level);
+
 struct MissionIcon {
   std::string image = "missionIcons_0001";
   Size size{100, 80};
@@ -21,6 +24,7 @@ struct MissionIcon {
 // Positions are counted from the centre of the panel.
 struct Mission {
   std::string text;
+  float titleY = -42;
   float textY = 16;
   float textSize = 24;
   MissionIcon icon;
