@@ -78,7 +78,8 @@ void Banner::leave() {
   audio_.playSound("gameSlideOff");
   timeline(scope())
       .call(cues_.onLeave)
-      .tween(content_, {.y = engine().screen().height + endBelowScreen_}, timing_.slide, ease::inQuad)
+      .tween(content_, {.y = engine().screen().height + endBelowScreen_}, timing_.slide,
+             ease::inQuad)
       .call([this] {
         remove();
         if (cues_.onGone) cues_.onGone();

@@ -12,13 +12,14 @@ constexpr float thinnestFill = 0.01f;
 
 }  // namespace
 
-VolumeSlider::VolumeSlider(Engine& engine, Audio& audio, const SheetRef& sheet, VolumeKind kind, float fillHeight)
+VolumeSlider::VolumeSlider(Engine& engine, Audio& audio, const SheetRef& sheet, VolumeKind kind,
+                           float fillHeight)
     : Group(engine),
       audio_(audio),
       kind_(kind),
       track_(add<FrameImage>(sheet, "slider_back")),
-      fill_(add<Image>("images/game/slider2.png",
-                       Size{track_.width - 2 * trackMargin, fillHeight})),
+      fill_(
+          add<Image>("images/game/slider2.png", Size{track_.width - 2 * trackMargin, fillHeight})),
       knob_(add<FrameImage>(sheet, "slider_handle")) {
   fill_.anchor.x = 0;
   fill_.x = -fill_.width / 2;

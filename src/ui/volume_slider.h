@@ -17,7 +17,8 @@ class VolumeSlider : public Group {
   static constexpr float fullFillHeight = 14;
 
   // `sheet` holds the frames "slider_back" and "slider_handle".
-  VolumeSlider(Engine& engine, Audio& audio, const SheetRef& sheet, VolumeKind kind, float fillHeight = fullFillHeight);
+  VolumeSlider(Engine& engine, Audio& audio, const SheetRef& sheet, VolumeKind kind,
+               float fillHeight = fullFillHeight);
 
  private:
   bool onVolumeSlider(const Touch& touch);

@@ -64,7 +64,8 @@ void PowerTray::addPowerupButton(const HudAtlas& atlas, int level, Vec2 position
   button->id = powerupIds.at(level - 1);
   image = button->add<Sprite>(atlas.hudSequences, "power");
   image->setFrame(level);
-  text = addAt<BitmapText>(position + Vec2{19, -4}, "bubbleBitmap2", "", 18, TextLayout{.fitWidth = 15});
+  text = addAt<BitmapText>(position + Vec2{19, -4}, "bubbleBitmap2", "", 18,
+                           TextLayout{.fitWidth = 15});
 }
 
 void PowerTray::updatePowerBar(int level, int pathLength) {

@@ -16,7 +16,7 @@ constexpr Millis shadeDelay = 250;
 constexpr Millis backKeyRest = 100;
 constexpr Colour shadeColour = Colour::black().faded(0.2f);
 // The board is dark, so the shades alone would not make the lit path stand out.
-constexpr Colour litFloorColour = Colour::rgb(255, 244, 190).faded(0.3f);
+constexpr Colour litFloorColour = Colour::rgb(255, 240, 160).faded(0.42f);
 
 }  // namespace
 
