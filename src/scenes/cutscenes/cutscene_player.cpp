@@ -36,11 +36,11 @@ void CutscenePlayer::fade(int number, bool skipFadeIn) {
   coverLayer_ = addBlack(skipFadeIn ? 1 : 0);
   coverLayer_->isHitTestable = true;
   coverLayer_->onTouch = swallowTouch;
-  stage_ = layer_->add<CutsceneStage>(std::move(cutscene), [this, number](Cue cue) {
-    if (cue == Cue::CustomScene) customScene(number, *stage_);
+  sceneLayer_ = layer_->add<CutsceneStage>(std::move(cutscene), [this, number](Cue cue) {
+    if (cue == Cue::CustomScene) customScene(number, *sceneLayer_);
     if (cue == Cue::FinishScene) finishScene();
   });
-  stage_->isVisible = false;
+  sceneLayer_->isVisible = false;
 
   Timeline steps(layer_->scope());
   if (!skipFadeIn) steps.tween(coverLayer_, {.alpha = 1}, fadeTime);
@@ -49,31 +49,31 @@ void CutscenePlayer::fade(int number, bool skipFadeIn) {
 
 void CutscenePlayer::revealScene() {
   DisplayObject& curtain = addBlack(1);
-  stage_->isVisible = true;
-  changeMusic(audio_, stage_->cutscene().openingMusic);
-  stage_->startCamera();
+  sceneLayer_->isVisible = true;
+  changeMusic(audio_, sceneLayer_->cutscene().openingMusic);
+  sceneLayer_->startCamera();
   timeline(layer_->scope())
       .tween(curtain, {.alpha = 0}, fadeTime)
       .remove(curtain)
       // By now the cutscene before this one has let go of its pictures.
       .call([this] { engine_.resources().releaseUnused(); })
       .wait(pauseBeforeEntry)
-      .call([this] { stage_->startEntryTweens(); });
+      .call([this] { sceneLayer_->startEntryTweens(); });
 }
 
 void CutscenePlayer::finishScene() {
   DisplayObject& curtain = addBlack(0);
   timeline(layer_->scope())
       .wait(pauseBeforeClosing)
-      .call([this] { changeMusic(audio_, stage_->cutscene().closingMusic); })
+      .call([this] { changeMusic(audio_, sceneLayer_->cutscene().closingMusic); })
       .tween(curtain, {.alpha = 1}, fadeTime)
       .call([this, &curtain] { closeScene(curtain); });
 }
 
 void CutscenePlayer::closeScene(DisplayObject& curtain) {
-  if (const auto next = stage_->cutscene().next) return fade(*next, true);
+  if (const auto next = sceneLayer_->cutscene().next) return fade(*next, true);
   timeline(layer_->scope())
-      .remove(stage_)
+      .remove(sceneLayer_)
       .call(onCovered_)
       .start(coverLayer_, {.alpha = 0}, fadeTime)
       .tween(curtain, {.alpha = 0}, fadeTime)

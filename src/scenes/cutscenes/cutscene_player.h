@@ -36,7 +36,7 @@ class CutscenePlayer {
   Action onCovered_;
   Handle<Group> layer_;  // holds everything below, and its scope the play's timers
   Handle<DisplayObject> coverLayer_;
-  Handle<CutsceneStage> stage_;
+  Handle<CutsceneStage> sceneLayer_;
 };
 
 }  // namespace zubbly

@@ -211,7 +211,7 @@ class TargetsObjective final : public Objectives {
     if (count == 2) return {leftEdge(addTwinBoxes(*this, sheet)), {22, 0}, 24};
     const float left = leftEdge(addBoxFromCentre(*this, sheet, "largeBox", 35));
     if (count == 3) return {left, {20, 0}, 17};
-    return {left, {0, 12}, 18, -6};
+    return {count == 5 ? left - 3 : left, {0, 12}, 18, -6};  // The fifth would leave the screen.
   }
 
   std::vector<Handle<Text>> objectiveCounts_;

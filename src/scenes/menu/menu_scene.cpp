@@ -119,17 +119,16 @@ void MenuScene::addBar() {
 }
 
 void MenuScene::addStarCounter(int stars) {
-  starCounter_ = addAt<Group>({engine().screen().width - 24, 24});
-  starCounter_->alpha = 0;
-  starCounter_->add<Image>("images/menu/star.png", Size{36, 36});
-  starCounter_->addAt<BitmapText>({-20, 1}, "bubbleBitmap3", std::to_string(stars), 24).anchor.x =
-      1;
+  uiGroup2_ = addAt<Group>({engine().screen().width - 24, 24});
+  uiGroup2_->alpha = 0;
+  uiGroup2_->add<Image>("images/menu/star.png", Size{36, 36});
+  uiGroup2_->addAt<BitmapText>({-20, 1}, "bubbleBitmap3", std::to_string(stars), 24).anchor.x = 1;
 }
 
 void MenuScene::fadeStarCounter() {
   const float goal = carouselGroup_->currentPage() == 1 ? 0 : 1;
   starCounterFade_.cancel();
-  starCounterFade_ = scope().tween(starCounter_, {.alpha = goal}, starCounterFadeTime);
+  starCounterFade_ = scope().tween(uiGroup2_, {.alpha = goal}, starCounterFadeTime);
 }
 
 void MenuScene::menuFrame() {

@@ -53,7 +53,7 @@ class MenuScene final : public Scene {
   Handle<Carousel> carouselGroup_;
   std::array<Handle<Shape>, 2> clouds_;
   Handle<MenuBar> bar_;
-  Handle<Group> starCounter_;
+  Handle<Group> uiGroup2_;  // the star counter
   Task starCounterFade_;
   Handle<SettingsPanel> settings_;
 };

@@ -18,8 +18,8 @@ constexpr Size mainPageSize{302, 468};
 constexpr Size subPageSize{302, 466};
 constexpr float headerY = 30;
 constexpr Vec2 closePlace{130, 22};
-constexpr float boxY = 120;
-constexpr float firstButtonY = 222;
+constexpr float boxY = 128;
+constexpr float firstButtonY = 225;
 constexpr float buttonSpacing = 64;
 constexpr float linkSpacing = 62;
 constexpr float sliderFillHeight = 0.96f * VolumeSlider::fullFillHeight;
@@ -141,7 +141,7 @@ void SettingsPanel::openInfo() {
   Group& page = openSubPage("header_settings");
   addLinks(addBox(page, "Follow Us"));
 
-  auto& box = page.addAt<Group>({0, 320});
+  auto& box = page.addAt<Group>({0, 322});
   box.add<Image>("images/general/panel_green_medium.png", Size{290, 251});
   addTitle(box, -92, "Credits");
   credits_ = box.addAt<Credits>({0, -70});
