@@ -27,7 +27,7 @@ WindowedGame::WindowedGame(const DeviceInfo& device, const std::filesystem::path
     : window_(console_, "Zubbly", screenOf(device)),
       folders_(desktopFolders(documents)),
       web_(makeCurlWeb()),
-      keyring_(makeKeyring(weakly_canonical(folders_.documents))),
+      keyring_(makeKeyring(folders_.documents)),
       game_({asShownIn(window_, device), folders_, console_, clock_, window_.graphics(), journal_},
             seed,
             {.audio = &audio_,

@@ -49,6 +49,10 @@ Folders desktopFolders(const fs::path& documents) {
   std::error_code ignored;
   create_directories(folders.documents, ignored);
   create_directories(folders.caches, ignored);
+  // One name however it was typed, for the keyring files its secrets under it.
+  if (auto name = weakly_canonical(folders.documents, ignored); !name.empty()) {
+    folders.documents = std::move(name);
+  }
   return folders;
 }
 
