@@ -15,6 +15,13 @@ constexpr Millis glance = 700;
 
 // The back key does not answer the rate prompt, and on the pause panel it leads back into the game.
 void takeOneStep(Simulation& simulation) {
+  // The tutorial on orbs says that it wants one spent.
+  if (simulation.sees("Tutorial")) {
+    simulation.back();
+    simulation.wait(glance);
+    if (simulation.sees("buy1")) simulation.tapOn("buy1");
+    return;
+  }
   const std::vector<Control> controls = reachableControls(simulation.game.engine);
   for (const char* id : {"rateClose", "home", "ok"}) {
     const auto control = std::ranges::find(controls, id, &Control::id);
