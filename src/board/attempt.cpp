@@ -66,7 +66,7 @@ void Attempt::runEndOfTurn() {
 
 void Attempt::stepLevelClock() {
   if (!state_.timedLevel() || state_.turn.levelOver) return;
-  double& timeLeft = state_.progress.timeLeft;
+  Millis& timeLeft = state_.progress.timeLeft;
   const int secondsShown = state_.secondsLeft();
   if (!state_.overlay.playSuspended) timeLeft = std::max(timeLeft - frameTime, 0.0);
   if (state_.secondsLeft() != secondsShown) host_.showMoves();

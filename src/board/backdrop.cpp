@@ -37,8 +37,7 @@ Vec2 topLeftOf(const LevelRecord& level, Cell cell) {
 
 void drawBacking(Group& gridBacking, const LevelRecord& level, const SheetRef& sheet) {
   const Size size{level.tileW + backingOverlap, level.tileH + backingOverlap};
-  for (int index = 0; index < level.level.size(); ++index) {
-    const Cell cell = level.level.cellAt(index);
+  for (const Cell cell : level.level.cells()) {
     if (!isSolid(level.level, cell)) continue;
     const int shade = (cell.row + cell.col) % 2 == 1 ? 1 : 2;
     gridBacking.addAt<FrameImage>(topLeftOf(level, cell), sheet, shade, size).anchor = {0, 0};

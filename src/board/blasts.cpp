@@ -1,13 +1,11 @@
 #include "board/blasts.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "board/board_host.h"
 #include "board/eating.h"
 #include "board/effects.h"
 #include "board/floor.h"
-#include "board/rules/path_rules.h"
 #include "board/scorekeeper.h"
 #include "engine/engine.h"
 #include "services/audio.h"
@@ -37,19 +35,20 @@ void Blasts::firePowerAttack() {
   const GameState& state = play_.state;
   const int level = state.power.powerLevel;
   if (level == maxPowerLevel) {
-    play_.scope.after(hitDelay(base() - 1), [&view = play_.view, end = state.turn.path.back()] {
-      showPowerBurst(view, view.positionOf(end));
-    });
+    play_.scope.after(hitDelay(pathSteps() - 1),
+                      [&view = play_.view, end = state.turn.path.back()] {
+                        showPowerBurst(view, view.positionOf(end));
+                      });
   }
   for (const BlastHit hit : powerAttackHits(state.board, state.turn.path, level)) blastCell(hit);
 }
 
 void Blasts::blastCell(BlastHit hit) {
-  const Cell fromOrigin = hit.cell - play_.state.turn.path.back();
-  const int step = base() + std::max(std::abs(fromOrigin.row), std::abs(fromOrigin.col));
+  const Cell origin = play_.state.turn.path.back();
+  const int step = pathSteps() + stepsBetween(origin, hit.cell);
   floor_.clean(hit.cell, munchDelay(step));
   if (!isOnScreen(hit.cell)) return;
-  if (!hit.diagonal) playComboBlast(hit.cell, step, fromOrigin);
+  if (!hit.diagonal) playComboBlast(hit.cell, step, hit.cell - origin);
 
   Tile& tile = play_.state.board[hit.cell];
   if (tile.isPopped) return;
@@ -124,7 +123,7 @@ void Blasts::hitBoss(Tile& tile, int step) {
 
 void Blasts::destroy(Tile& tile, int step) {
   scorekeeper_.record(tile);
-  scorekeeper_.addBlastScore(pointsFor(tile), tile.cell, scoreDelay(base()));
+  scorekeeper_.addBlastScore(pointsFor(tile), tile.cell, scoreDelay(pathSteps()));
   eating_.eat(tile.cell, step);
 }
 

@@ -29,7 +29,7 @@ class Blasts {
   void hitBoss(Tile& tile, int step);
   void destroy(Tile& tile, int step);
   int pointsFor(const Tile& tile) const;
-  int base() const { return static_cast<int>(play_.state.turn.path.size()); }
+  int pathSteps() const { return static_cast<int>(play_.state.turn.path.size()); }
 
   Play play_;
   BoardHost& host_;

@@ -13,7 +13,7 @@ using Path = std::vector<Cell>;
 
 struct BoardState {
   Grid<Tile> boardTiles;
-  Grid<FloorTile> floorTiles;  // Empty on a level without a floor layer.
+  Grid<FloorTile> floorTiles;  // empty on a level without a floor layer
   std::vector<Cell> bossSlots;
 
   int rows() const { return boardTiles.rows(); }

@@ -1,5 +1,4 @@
-// The sprites of one attempt's board: one for every tile and floor piece, and the layers round
-// them.
+// The sprites of one attempt's board: one for each tile and floor piece, and the layers round them.
 #pragma once
 
 #include <optional>
@@ -25,7 +24,7 @@ class BoardView {
   Group& pieceLayer = boardGroup.add<Group>();
   Group& iceLayer = boardGroup.add<Group>();
   Group& frontLayer = boardGroup.add<Group>();
-  Group& noteLayer = boardGroup.add<Group>();  // What the player must not miss among the scores.
+  Group& noteLayer = boardGroup.add<Group>();  // what the player must not miss among the scores
 
   Vec2 positionOf(Cell cell) const;
   Vec2 screenPositionOf(Cell cell) const { return boardGroup.localToScreen(positionOf(cell)); }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "board/board_banner.h"
 #include "board/board_host.h"
 #include "board/effects.h"
 #include "board/scorekeeper.h"
@@ -12,7 +13,7 @@
 #include "engine/timeline.h"
 #include "services/services.h"
 #include "services/tuning.h"
-#include "ui/banner.h"
+#include "ui/fonts.h"
 
 namespace zubbly {
 namespace {
@@ -21,7 +22,8 @@ constexpr float bombReach = 60;
 constexpr float bombTextSize = 24;
 constexpr Vec2 giftOffset{0, -14};
 constexpr float noteRise = 32;
-constexpr auto introFlagFile = "crates";
+constexpr BannerTiming introTiming{.delay = 250, .slide = 700, .hold = 2500};
+constexpr const char* introFlagFile = "crates";
 
 }  // namespace
 
@@ -49,18 +51,24 @@ bool Crates::openCrate(Vec2 position) {
   const CrateItem* item = crateItemFor(play_.random.between(1, 100));
   introduceSurprises();
   if (!item) return false;
-  item->bomb ? explode(position) : give(*item, position);
+  if (item->bomb) {
+    explode(position);
+  } else {
+    give(*item, position);
+  }
   return item->bomb;
 }
 
 void Crates::explode(Vec2 position) {
   services_.achievements.iterateExplosion();
+  // A player who already owes moves pays for every bomb, however far off.
   if (play_.state.movesLeft() < 0) scorekeeper_.useTurn();
 
   // The hero may still be on his way, so his sprite counts and not his cell.
   const Vec2 hero = play_.view.sprite(play_.state.board.heroCell()).position();
-  if (std::abs(hero.x - position.x) > bombReach || std::abs(hero.y - position.y) > bombReach)
+  if (std::abs(hero.x - position.x) > bombReach || std::abs(hero.y - position.y) > bombReach) {
     return;
+  }
   floatAway(addLostMunchText(play_.view, hero, bombTextSize));
   scorekeeper_.useTurn();
 }
@@ -99,15 +107,12 @@ void Crates::introduceSurprises() {
 void Crates::showCrateIntro() {
   auto& banner = bannerLayer_.add<Banner>(services_.audio, services_.panelScale());
   banner.addPanelBack();
-  banner.content().addAt<BitmapText>({0, -45}, "bubbleBitmapRed", "Suprise Crate!", 38);
+  banner.content().addAt<BitmapText>({0, -45}, fonts::title, "Suprise Crate!", 38);
   banner.content().addAt<BitmapText>(
-      {0, 18}, boardFont, "Some crates will hold\ngifts, but beware as some\nwill explode!", 24);
+      {0, 18}, fonts::body, "Some crates will hold\ngifts, but beware as some\nwill explode!", 24);
 
   OverlayState& overlay = play_.state.overlay;
-  overlay.introBannerShowing = true;
-  banner.show({.delay = 250, .slide = 700, .hold = 2500},
-              {.onDrop = [&overlay] { overlay.inputLocked = true; },
-               .onGone = [&overlay] { overlay.inputLocked = overlay.introBannerShowing = false; }});
+  showOverBoard(banner, introTiming, {}, overlay, overlay.introBannerShowing);
 }
 
 }  // namespace zubbly

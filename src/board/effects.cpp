@@ -1,6 +1,7 @@
 #include "board/effects.h"
 
 #include "engine/timeline.h"
+#include "ui/fonts.h"
 
 namespace zubbly {
 namespace {
@@ -34,13 +35,13 @@ Sprite& playEffect(BoardView& view, std::string_view name, Vec2 position) {
 }
 
 void showFloatingScore(BoardView& view, int points, Vec2 position) {
-  auto& text =
-      view.frontLayer.addAt<BitmapText>(position, boardFont, std::to_string(points), boardFontSize);
+  auto& text = view.frontLayer.addAt<BitmapText>(position, fonts::body, std::to_string(points),
+                                                 boardFontSize);
   text.scope().tween(text, {.alpha = 0}, scoreFadeTime, ease::linear, [&text] { text.remove(); });
 }
 
 BitmapText& addLostMunchText(BoardView& view, Vec2 hero, float size) {
-  return view.noteLayer.addAt<BitmapText>(hero - Vec2{0, 2}, boardFont, "-1 Munch", size);
+  return view.noteLayer.addAt<BitmapText>(hero - Vec2{0, 2}, fonts::body, "-1 Munch", size);
 }
 
 void showFreedMini(BoardView& view, Vec2 position) {

@@ -8,7 +8,6 @@
 
 namespace zubbly {
 
-inline constexpr std::string_view boardFont = "bubbleBitmap";
 inline constexpr float boardFontSize = 20;
 
 // Plays a sequence and removes the sprite when it ends.

@@ -19,7 +19,11 @@ void Floor::clean(Cell cell, Millis delay) {
   if (!floor || floor->isPopped) return;
   floor->isPopped = true;
   play_.countAfter(delay, [this, cell, isIce = floor->isIce] {
-    isIce ? breakIceCube(cell) : cleanPuddle(cell);
+    if (isIce) {
+      breakIceCube(cell);
+    } else {
+      cleanPuddle(cell);
+    }
     host_.showObjectives();
   });
 }

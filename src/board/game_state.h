@@ -1,27 +1,27 @@
 // Everything that the board and the game scene know about the level being played.
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "board/board_state.h"
 #include "catalogue/level_record.h"
+#include "engine/millis.h"
 
 namespace zubbly {
 
-// What a continue buys: moves or, on a timed level, milliseconds.
+// What a continue buys: moves or, on a timed level, time.
 inline constexpr int continueMoves = 4;
-inline constexpr double continueTime = 21000;
+inline constexpr Millis continueTime = 21000;
 
 // How far the attempt has come.
 struct Progress {
   int score = 0;
-  int movesUsed = 0;  // Bites and bombs can take it past the moves allowed.
+  int movesUsed = 0;  // bites and bombs can take it past the moves allowed
   int movesLeftAtBonus = 0;
-  double timeLeft = 0;  // Milliseconds, on a timed level.
+  Millis timeLeft = 0;  // on a timed level.
   std::vector<LevelTarget> targets;
   int minisSaved = 0;
-  int puddlesLeft = 0;  // Includes the ice cubes that will melt into puddles.
+  int puddlesLeft = 0;  // includes the ice cubes that will melt into puddles
   int iceCubesLeft = 0;
 };
 
@@ -29,16 +29,16 @@ struct Progress {
 struct TurnState {
   Path path;
 
-  bool settlePending = true;   // The end-of-turn sequence is due once nothing moves.
-  bool moveSearchDue = false;  // Colours have changed, or a search had to be put off.
+  bool settlePending = true;   // the end-of-turn sequence is due once nothing moves
+  bool moveSearchDue = false;  // colours have changed, or a search had to be put off
   bool pathResolving = false;
   bool levelOver = false;
   bool bonusActive = false;
 
-  int tilesMoving = 0;  // Pieces travelling along a route.
+  int tilesMoving = 0;  // pieces travelling along a route
   int blastSpritesPlaying = 0;
-  int tilesChanging = 0;   // Swaps, jumps, teleports and recolourings under way.
-  int effectsPending = 0;  // Delayed effects that the goal and the moves left still wait for.
+  int tilesChanging = 0;   // swaps, jumps, teleports and recolourings under way
+  int effectsPending = 0;  // delayed effects that the goal and the moves left still wait for
 
   std::vector<Cell> fatHitList;
 
@@ -50,7 +50,7 @@ struct TurnState {
 // Set by whatever lies over the board: banners, panels and the tutorial.
 struct OverlayState {
   bool inputLocked = false;
-  bool playSuspended = true;  // Stops the level clock.
+  bool playSuspended = true;  // stops the level clock
   bool powerupBannerShowing = false;
   bool introBannerShowing = false;
 
@@ -58,7 +58,7 @@ struct OverlayState {
 };
 
 struct PowerState {
-  int powerLevel = 0;  // 0 to 3; the next path spends it.
+  int powerLevel = 0;  // 0 to 3; the next path spends it
   int scoreMultiplier = 1;
   bool teleportArmed = false;
 };

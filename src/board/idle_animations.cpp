@@ -9,8 +9,7 @@ namespace zubbly {
 namespace {
 
 constexpr Millis firstAlienIdle = 2000;
-constexpr int shortestAlienPause = 1000;
-constexpr int longestAlienPause = 3500;
+constexpr DelayRange alienPause{1000, 3500};
 constexpr Millis heroIdlePeriod = 10000;
 constexpr int alienVoicePercent = 20;
 constexpr int heroVoicePercent = 30;
@@ -27,8 +26,7 @@ void IdleAnimations::playAlienIdle() {
   const Cell cell = board.boardTiles.cellAt(random_.between(0, board.boardTiles.size() - 1));
   const bool isThere = !board[cell].isPopped && board[cell].type != TileType::Hole;
   if (isThere && !board.isFrozen(cell) && play_.view.isShowing(cell, "still")) fidget(board[cell]);
-  play_.scope.after(random_.between(shortestAlienPause, longestAlienPause),
-                    [this] { playAlienIdle(); });
+  play_.scope.after(random_.delay(alienPause), [this] { playAlienIdle(); });
 }
 
 void IdleAnimations::fidget(const Tile& tile) {

@@ -39,7 +39,7 @@ class PathInput {
   PathPreview& preview_;
   PathResolver& resolver_;
   PowerSprites& powerSprites_;
-  std::vector<int> revisions_;  // Of the path's tiles, as they joined.
+  std::vector<int> revisions_;  // of the path's tiles, as they joined
 };
 
 }  // namespace zubbly

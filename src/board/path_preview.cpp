@@ -9,6 +9,7 @@
 #include "board/effects.h"
 #include "board/rules/blast_rules.h"
 #include "board/rules/path_rules.h"
+#include "ui/fonts.h"
 
 namespace zubbly {
 namespace {
@@ -77,7 +78,7 @@ void PathPreview::updateFatDamage() {
       fatDamageText_.remove();
     } else if (!fatDamageText_) {
       fatDamageText_ = view.noteLayer.addAt<BitmapText>(view.positionOf(fat) + fatDamageOffset,
-                                                        boardFont, "", boardFontSize);
+                                                        fonts::body, "", boardFontSize);
     }
   }
   if (fatDamageText_) fatDamageText_->setText(fmt::format("-{}", damage));

@@ -76,7 +76,7 @@ void PathResolver::eatPathTile(Cell cell, int step) {
 // A shield loses one life to a path however many of its cells it touches.
 void PathResolver::damageNeighbours(Cell cell, int step, std::vector<Cell>& lostALife) {
   BoardState& board = play_.state.board;
-  for (const Cell side : {step::left, step::right, step::up, step::down}) {
+  for (const Cell side : step::sides) {
     const Cell neighbour = cell + side;
     if (board.holds(neighbour, TileType::ShieldAlien)) {
       if (std::ranges::count(lostALife, neighbour) > 0) continue;

@@ -28,9 +28,9 @@ inline bool roll(Random& random, int percent) {
 struct Play {
   GameState& state;
   BoardView& view;
-  Scope& scope;  // Ends with the attempt.
+  Scope& scope;  // ends with the attempt
   Audio& audio;
-  Random& random;  // The rules' stream.
+  Random& random;  // the rules' stream
 
   void playSoundAfter(Millis delay, std::string_view name) const;
 

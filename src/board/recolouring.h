@@ -25,7 +25,13 @@ class ColourRefresh {
   // Starts the period afresh. A level without `colourRefresh` has none.
   void start();
   void stop() { refreshTimer_.cancel(); }
-  void setPaused(bool paused) { paused ? refreshTimer_.pause() : refreshTimer_.resume(); }
+  void setPaused(bool paused) {
+    if (paused) {
+      refreshTimer_.pause();
+    } else {
+      refreshTimer_.resume();
+    }
+  }
 
   // Makes up for a refresh that a drag held back.
   void catchUp();

@@ -46,10 +46,10 @@ void Reshuffler::reshuffleBoard() {
 
 // A board that has once run out of moves gets refreshes that leave it one.
 void Reshuffler::takeOverRefresh() {
-  colourRefresh_.refreshBoard = [this](bool instant) {
-    if (instant) {
+  colourRefresh_.refreshBoard = [this](bool forced) {
+    if (forced) {
       repairSilently();
-    } else if (!play_.state.turn.settlePending) {  // Gaps round the hero would pass for a dead end.
+    } else if (!play_.state.turn.settlePending) {  // gaps round the hero would pass for a dead end
       shuffleToMakeMove();
     }
   };

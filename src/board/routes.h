@@ -14,7 +14,7 @@ struct Route {
   // The first is where the piece is seen to start, the last its own.
   std::vector<Cell> movementSequence;
   Millis stepTime = slowStepTime;
-  bool settleAtEnd = true;  // The end of the turn is due again on arrival.
+  bool settleAtEnd = true;  // the end of the turn is due again on arrival
   std::function<void(Vec2)> onMove;
   Action onArrival;
 };

@@ -25,7 +25,7 @@ class SpecialAliens {
 
   Play play_;
   Floor& floor_;
-  Task bossMoveTimer_;  // Runs for as long as a jump does.
+  Task bossMoveTimer_;  // runs for as long as a jump does
   int heroIndexAtIceCheck_ = -1;
 };
 

@@ -54,18 +54,18 @@ struct Tile {
   TileType type = TileType::ColourAlien;
   FrameId frameId = FrameId::Green;
   int lives = 1;
-  bool isPopped = false;  // The cell is empty.
+  bool isPopped = false;  // the cell is empty
 
   // How far the piece is still drawn from its cell: to the right, and above.
   float offsetX = 0;
   float offsetY = 0;
 
-  std::optional<int> dropDelay;  // Frames until the mini monster here is rescued.
+  std::optional<int> dropDelay;  // frames until the mini monster here is rescued
   TutorialLight tutorial = TutorialLight::Dark;
   bool mustGet = false;
-  bool didMove = false;            // Takes part in a fat swap that is still running.
-  bool changedToMakeMove = false;  // Used by a forced path.
-  int revision = 0;                // Grows whenever the cell takes another piece.
+  bool didMove = false;            // takes part in a fat swap that is still running
+  bool changedToMakeMove = false;  // used by a forced path
+  int revision = 0;                // grows whenever the cell takes another piece
 
   bool holds(TileType piece) const { return type == piece && !isPopped; }
   bool isMoving() const { return offsetX != 0 || offsetY != 0; }
@@ -79,7 +79,7 @@ struct Tile {
 
 struct FloorTile {
   bool isIce = false;
-  bool isPopped = true;  // Nothing is left to clean.
+  bool isPopped = true;  // nothing is left to clean
 
   FloorCode code() const {
     if (isPopped) return FloorCode::NoFloor;

@@ -1,7 +1,9 @@
 // A rectangular table of cells, and the ways to step across one.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <vector>
 
 namespace zubbly {
@@ -25,13 +27,17 @@ inline constexpr Cell downRight{1, 1};
 inline constexpr Cell down{1, 0};
 inline constexpr Cell downLeft{1, -1};
 inline constexpr Cell left{0, -1};
+inline constexpr std::array sides{left, right, up, down};
 inline constexpr std::array all{upLeft, up, upRight, right, downRight, down, downLeft, left};
 }  // namespace step
 
-// True for the eight cells around a cell.
-constexpr bool areNeighbours(Cell a, Cell b) {
-  const Cell gap = a - b;
-  return a != b && gap.row >= -1 && gap.row <= 1 && gap.col >= -1 && gap.col <= 1;
+// In steps of any of the eight directions.
+inline int stepsBetween(Cell a, Cell b) {
+  return std::max(std::abs(a.row - b.row), std::abs(a.col - b.col));
+}
+
+inline bool areNeighbours(Cell a, Cell b) {
+  return stepsBetween(a, b) == 1;
 }
 
 // Iterates in reading order: the top row first, each row from the left.
@@ -42,35 +48,40 @@ class Grid {
   using const_iterator = typename std::vector<T>::const_iterator;
 
   Grid() = default;
-  Grid(int rows, int cols) : rows_(rows), cols_(cols), cells_(rows * cols) {}
+  Grid(int rows, int cols) : rows_(rows), cols_(cols), values_(rows * cols) {}
 
   int rows() const { return rows_; }
   int cols() const { return cols_; }
   int size() const { return rows_ * cols_; }
-  bool empty() const { return cells_.empty(); }
+  bool empty() const { return values_.empty(); }
 
   bool contains(Cell cell) const {
     return cell.row >= 0 && cell.row < rows_ && cell.col >= 0 && cell.col < cols_;
   }
   int indexOf(Cell cell) const { return cell.row * cols_ + cell.col; }
   Cell cellAt(int index) const { return {index / cols_, index % cols_}; }
+  std::vector<Cell> cells() const {
+    std::vector<Cell> all;
+    for (int index = 0; index < size(); ++index) all.push_back(cellAt(index));
+    return all;
+  }
 
-  T& operator[](Cell cell) { return cells_[indexOf(cell)]; }
-  const T& operator[](Cell cell) const { return cells_[indexOf(cell)]; }
+  T& operator[](Cell cell) { return values_[indexOf(cell)]; }
+  const T& operator[](Cell cell) const { return values_[indexOf(cell)]; }
 
   // Null beyond the edges.
   T* find(Cell cell) { return contains(cell) ? &(*this)[cell] : nullptr; }
   const T* find(Cell cell) const { return contains(cell) ? &(*this)[cell] : nullptr; }
 
-  auto begin() { return cells_.begin(); }
-  auto end() { return cells_.end(); }
-  auto begin() const { return cells_.begin(); }
-  auto end() const { return cells_.end(); }
+  auto begin() { return values_.begin(); }
+  auto end() { return values_.end(); }
+  auto begin() const { return values_.begin(); }
+  auto end() const { return values_.end(); }
 
  private:
   int rows_ = 0;
   int cols_ = 0;
-  std::vector<T> cells_;
+  std::vector<T> values_;
 };
 
 }  // namespace zubbly

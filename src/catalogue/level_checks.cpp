@@ -80,8 +80,7 @@ void checkRescue(const LevelRecord& record) {
 void checkBoss(const LevelRecord& record) {
   const bool isTarget = findTarget(record, TileType::Boss) != nullptr;
   require(!isTarget || record.bossAlienAmount > 0, "a boss target has a bossAlienAmount");
-  for (int index = 0; index < record.level.size(); ++index) {
-    const Cell cell = record.level.cellAt(index);
+  for (const Cell cell : record.level.cells()) {
     if (record.level[cell] != CellCode::BossSlot) continue;
     require(isTarget, "boss slots stand only in levels with a boss target");
     // An alien that falls into an empty slot takes it over.
@@ -137,8 +136,7 @@ void checkFloor(const LevelRecord& record) {
           "an IceAndPuddles level has at least one puddle or ice cube");
   require(floor.rows() == record.level.rows() && floor.cols() == record.level.cols(),
           "puddles has the shape of level");
-  for (int index = 0; index < floor.size(); ++index) {
-    const Cell cell = floor.cellAt(index);
+  for (const Cell cell : floor.cells()) {
     // Nothing falls into a frozen cell, so the board would never come to rest.
     require(floor[cell] != FloorCode::IceCube || record.level[cell] != CellCode::EmptyCell,
             "no ice cube lies over a cell that starts empty");

@@ -173,9 +173,13 @@ void placeBoard(LevelRecord& record, float contentWidth, float contentHeight) {
   record.gridY = record.gridH / 2 + record.paddingY - scrollingLift;
 }
 
+std::string levelFileName(int world, int level) {
+  return fmt::format("levels/world{}/level{}.json", world, level);
+}
+
 LevelRecord loadLevelRecord(const std::filesystem::path& resources, int world, int level,
                             float contentWidth, float contentHeight) {
-  const std::string name = fmt::format("levels/world{}/level{}.json", world, level);
+  const std::string name = levelFileName(world, level);
   try {
     const auto text = readFile(resources / name);
     if (!text) throw LevelError("there is no such level");

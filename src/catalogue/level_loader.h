@@ -2,12 +2,15 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "catalogue/level_checks.h"
 #include "catalogue/level_record.h"
 
 namespace zubbly {
+
+std::string levelFileName(int world, int level);
 
 // A fresh record, placed in a content area of the given size. Throws a LevelError that names the
 // file and the rule when the level is missing or invalid.

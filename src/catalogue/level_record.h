@@ -64,7 +64,7 @@ enum class TutorialGift { None = 0, Megamind = 1, DoublePoints = 2, Teleport = 3
 
 struct LevelTarget {
   TileType tile = TileType::ColourAlien;
-  AlienColour frame = AlienColour::Green;  // Read only when `tile` is a plain alien.
+  AlienColour frame = AlienColour::Green;  // read only when `tile` is a plain alien
   int amount = 0;
   int target = 0;
   std::string name;
@@ -73,7 +73,7 @@ struct LevelTarget {
 struct GameModeParams {
   // Targets
   std::vector<LevelTarget> targets;
-  bool ordered = false;  // Met one after another, from the end of the list.
+  bool ordered = false;  // met one after another, from the end of the list
   // Rescue
   int targetSaved = 0;
   int maxOnScreen = 0;
@@ -81,30 +81,31 @@ struct GameModeParams {
   bool iceBecomesPuddle = false;
 };
 
+inline constexpr int maxPowerLevel = 3;
 // Plain aliens in a path that earn power levels 1 to 3; the fourth only closes the power bar.
-using ComboThresholds = std::array<int, 4>;
+using ComboThresholds = std::array<int, maxPowerLevel + 1>;
 
 // Lengths are content units and times milliseconds.
 struct LevelRecord {
   float tileW = 45;
   float tileH = 45;
-  float gridY = 0;  // The board's centre on the screen.
+  float gridY = 0;  // the board's centre on the screen
   float gridX = 0;
   float gridW = 320;
   float gridH = 405;
   int tileTypes = 3;
-  int colourRefresh = 0;  // Period of the recolouring of every alien; 0 is off.
+  int colourRefresh = 0;  // period of the recolouring of every alien; 0 is off
   std::array<int, 3> levelScores{};
   int turnsAllowed = 20;
   bool vScrollingLevel = false;
   bool hScrollingLevel = false;
   float paddingY = 0;
   ComboThresholds comboThreshold{};
-  int levelTime = 0;  // 0 is untimed.
+  int levelTime = 0;  // 0 is untimed
   int fatAlienAmount = 0;
   int sheildAlienAmount = 0;
   int bossAlienAmount = 0;
-  int dropDelay = 0;  // Frames a mini monster waits on the bottom row.
+  int dropDelay = 0;  // frames a mini monster waits on the bottom row
   std::string specialObjective;
   std::optional<float> specialObjectiveOffset;
   std::string specialImage;
@@ -117,7 +118,7 @@ struct LevelRecord {
   GameMode gameMode = GameMode::Points;
   GameModeParams gameModeParams;
   Grid<CellCode> level;
-  Grid<FloorCode> puddles;  // Empty when the level has no floor layer.
+  Grid<FloorCode> puddles;  // empty when the level has no floor layer
 
   int count(CellCode code) const;
   bool holds(CellCode code) const { return count(code) > 0; }

@@ -4,13 +4,13 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/resources.h"
+#include "save/records.h"
 
 namespace zubbly {
 namespace {
 
 using Json = nlohmann::json;
 
-constexpr std::size_t mostNodes = 30;
 constexpr Vec2 sparkleOffset{-15, 22};
 
 void require(bool holds, std::string_view rule) {
@@ -84,8 +84,9 @@ class SceneryReader {
     std::vector<SpriteSequence> sequences;
     for (const Json& row : list) {
       const auto& sequence = sequences.emplace_back(SpriteSequence::fromJson(row));
-      for (int step = 1; step <= sequence.length(); ++step)
+      for (int step = 1; step <= sequence.length(); ++step) {
         checkFrame(*sheet, sequence.frameAt(step));
+      }
     }
     return makeSequences(sheet, std::move(sequences));
   }
@@ -138,7 +139,8 @@ class SceneryReader {
 };
 
 void checkNodes(const WorldLayout& layout) {
-  require(!layout.levels.empty() && layout.levels.size() <= mostNodes, "a world has 1 to 30 nodes");
+  require(!layout.levels.empty() && layout.levels.size() <= levelsPerWorld,
+          "a world has 1 to 30 nodes");
   int place = 0;
   for (const LevelNode& node : layout.levels) {
     ++place;
@@ -169,8 +171,9 @@ WorldLayout readWorldLayout(Resources& resources, const Json& json) {
   for (const Json& each : json.value("customFeatures", Json::array())) {
     layout.customFeatures.push_back({each.at("animID"), readPoint(each)});
   }
-  for (const Json& node : json.at("levels"))
+  for (const Json& node : json.at("levels")) {
     layout.levels.push_back({node.at("id"), readPoint(node)});
+  }
   checkNodes(layout);
   return layout;
 }

@@ -10,6 +10,7 @@ constexpr float cardWidth = 264;
 constexpr float margin = 16;
 constexpr float gap = 8;
 constexpr float buttonHeight = 36;
+constexpr float appearScale = 0.85f;
 constexpr Millis appearTime = 160;
 constexpr Colour cardColour = Colour::rgb(250, 251, 255);
 constexpr Colour titleColour = Colour::rgb(28, 40, 78);
@@ -36,6 +37,11 @@ Group& addModalLayer(Group& layer) {
   auto& modal = layer.addAt<Group>(screen.centre());
   modal.add<Rectangle>(screen.size(), Colour::black().faded(0.45f)).onTouch = swallowTouch;
   return modal;
+}
+
+void popIn(Group& card) {
+  card.setScale(appearScale);
+  card.scope().tween(card, {.scale = 1}, appearTime, ease::outBack);
 }
 
 void addSystemButton(Group& parent, const std::string& label, const Rect& area, Action onPress) {
@@ -96,8 +102,7 @@ void Alerts::present() {
   back.height = buttonArea(count - 1, count, top + gap).bottom() + margin;
   card.y = -back.height / 2;
 
-  popping.setScale(0.85f);
-  popping.scope().tween(popping, {.scale = 1}, appearTime, ease::outBack);
+  popIn(popping);
 }
 
 void Alerts::choose(int button) {

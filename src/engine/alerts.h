@@ -21,6 +21,7 @@ struct Alert {
 
 // The parts of the system's dialogs. The layer dims the screen and has its origin at the centre.
 Group& addModalLayer(Group& layer);
+void popIn(Group& card);
 void addSystemButton(Group& parent, const std::string& label, const Rect& area, Action onPress);
 
 class Alerts {

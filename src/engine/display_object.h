@@ -46,7 +46,10 @@ class DisplayObject {
   TouchListener onTouch;
 
   Vec2 position() const { return {x, y}; }
-  void moveTo(Vec2 point) { x = point.x, y = point.y; }
+  void moveTo(Vec2 point) {
+    x = point.x;
+    y = point.y;
+  }
   void setScale(float scale) { xScale = yScale = scale; }
 
   Engine& engine() const { return engine_; }

@@ -48,7 +48,6 @@ class FrameImage : public Shape {
   // Shows another frame, stretched as the present one is.
   void show(int number) { show(sheet_, number); }
   void show(const SheetRef& sheet, int number);
-  const SheetRef& sheet() const { return sheet_; }
 
   std::optional<Appearance> appearance() const override;
 

@@ -50,7 +50,6 @@ class ImageSheet {
 
   const std::string& image() const { return image_; }
   const std::shared_ptr<Texture>& texture() const { return texture_; }
-  const SheetDescriptor& descriptor() const { return descriptor_; }
   int frameCount() const { return static_cast<int>(descriptor_.sheet.frames.size()); }
 
   // These throw ResourceError for a frame that the atlas lacks.

@@ -42,6 +42,13 @@ void Input::cancelTouch() {
   send(TouchPhase::Cancelled);
 }
 
+void Input::captureBackKey(Scope& scope, Action action) {
+  onBackKey.listen(scope, [action = std::move(action)] {
+    action();
+    return true;
+  });
+}
+
 bool Input::pressBackKey() {
   return blocked_ || onOverlayBackKey.emit() || onBackKey.emit();
 }

@@ -18,10 +18,12 @@ class Input {
   // For what lies above every scene: asked before any listener of onBackKey.
   Signal<bool()> onOverlayBackKey;
 
+  // Listens to onBackKey, and consumes the key whatever the action does.
+  void captureBackKey(Scope& scope, Action action);
+
   // Gives the rest of the present touch to this object alone.
   void setFocus(Handle<DisplayObject> object) { focus_ = std::move(object); }
   bool hasFocus(const DisplayObject& object) const { return focus_.get() == &object; }
-  bool fingerDown() const { return fingerDown_; }
 
   // While blocked, touches and keys are swallowed.
   void setBlocked(bool blocked) { blocked_ = blocked; }

@@ -5,7 +5,15 @@
 #include <iterator>
 #include <utility>
 
+#include "engine/millis.h"
+
 namespace zubbly {
+
+// In whole milliseconds.
+struct DelayRange {
+  int soonest = 0;
+  int latest = 0;
+};
 
 class Random {
  public:
@@ -15,6 +23,7 @@ class Random {
   std::uint32_t next();
   // Both ends included.
   int between(int lowest, int highest);
+  Millis delay(DelayRange range) { return between(range.soonest, range.latest); }
   // From lowest up to, but not including, highest.
   float uniform(float lowest, float highest);
 

@@ -1,6 +1,7 @@
 // An event that any number of listeners hear, each for as long as its scope lasts.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -22,17 +23,11 @@ class Signal<Result(Arguments...)> {
 
   Task listen(Scope& scope, Callback callback) { return add(scope, std::move(callback), {}); }
 
-  // listen<&Board::onScreenTouch>(scope, board): a method added twice is registered once.
+  // listen<&ScrollView::glide>(scope, view): a method added twice is registered once.
   template <auto method, typename Object>
   void listen(Scope& scope, Object& object) {
     const Key key{&object, &methodTag<method>};
-    if (find(key)) return;
-    add(scope, std::bind_front(method, &object), key);
-  }
-
-  template <auto method, typename Object>
-  void unlisten(Object& object) {
-    if (Listener* listener = find({&object, &methodTag<method>})) listener->ended = true;
+    if (!has(key)) add(scope, std::bind_front(method, &object), key);
   }
 
   Result emit(Arguments... arguments) const {
@@ -68,11 +63,10 @@ class Signal<Result(Arguments...)> {
   template <auto method>
   static constexpr auto methodTag = method;
 
-  Listener* find(Key key) const {
-    for (const auto& listener : *listeners_) {
-      if (listener->key == key && listener->alive()) return listener.get();
-    }
-    return nullptr;
+  bool has(Key key) const {
+    return std::ranges::any_of(*listeners_, [key](const auto& listener) {
+      return listener->key == key && listener->alive();
+    });
   }
 
   Task add(Scope& scope, Callback callback, Key key) {

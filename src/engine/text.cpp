@@ -17,15 +17,6 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
   return pieces;
 }
 
-float shareOfSlack(TextAlign align) {
-  switch (align) {
-    case TextAlign::Left: return 0;
-    case TextAlign::Centre: return 0.5f;
-    case TextAlign::Right: return 1;
-  }
-  return 0;
-}
-
 }  // namespace
 
 void Text::setText(std::string text) {
@@ -71,7 +62,7 @@ void Text::draw(Canvas& canvas, const Transform& toScreen, float opacity) const 
   const Rect area = localBounds();
   float top = area.top;
   for (const Line& line : lines_) {
-    const float left = area.left + (width - line.width * shrink_) * shareOfSlack(layout_.align);
+    const float left = area.left + (width - line.width * shrink_) / 2;
     const Transform fromTopLeft = toScreen * Transform::of({left, top}, {shrink_, shrink_}, 0);
     if (!line.text.empty()) drawLine(canvas, fromTopLeft, line, fill.faded(opacity));
     top += lineHeight_ * layout_.lineSpacing * shrink_;

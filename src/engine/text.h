@@ -13,16 +13,13 @@ namespace zubbly {
 
 class BitmapFont;
 
-enum class TextAlign { Left, Centre, Right };
-
 struct TextLayout {
-  TextAlign align = TextAlign::Centre;  // of the lines among each other; see also Shape::anchor
   float lineSpacing = 1;
   float wrapWidth = 0;  // above 0: lines are also broken between words to stay within it
   float fitWidth = 0;   // above 0: a text that would be wider is set smaller
 };
 
-// What the two kinds of text share: breaking into lines and placing them.
+// What the two kinds of text share: breaking into lines and centring them.
 class Text : public Shape {
  public:
   const std::string& text() const { return text_; }

@@ -6,6 +6,7 @@
 
 #include "engine/text.h"
 #include "services/services.h"
+#include "ui/fonts.h"
 #include "ui/message_popups.h"
 
 namespace zubbly {
@@ -48,7 +49,7 @@ void onPurchaseResult(PanelContext& context, const EventParameters& attributes,
   if (result.error) {
     context.popups.showCustomMessage(
         "Oh-Uh!", "Something went wrong with the\nrequest... Please try again soon.",
-        {.smallTitle = true, .smallText = true});
+        MessageStyle::SmallTitleAndText);
   } else {
     context.popups.showCustomMessage("Oh-Uh!", "Your request has been cancelled.");
   }
@@ -80,7 +81,7 @@ void CoinStore::addRow(const CoinPack& pack, int number, float y) {
   auto& row = content().addAt<Group>({centreX(), y});
   row.add<FrameImage>(sheet_, "sunken_box_small");
   row.addAt<FrameImage>({-108, -1}, sheet_, pack.frame);
-  row.addAt<BitmapText>({-70, 0}, "bubbleBitmapRed", pack.title, 26).anchor.x = 0;
+  row.addAt<BitmapText>({-70, 0}, fonts::title, pack.title, 26).anchor.x = 0;
   addPrice(row, pack.localizedPrice);
   addButton(row, {108, 2}, "btn_shop", [this, &pack] { onPackTouch(pack); }).id =
       std::to_string(number);
@@ -95,7 +96,7 @@ void CoinStore::addPrice(Group& row, const std::string& price) {
   constexpr float size = 22;
   constexpr TextLayout layout{.fitWidth = 80};
   if (price.find("£") != std::string::npos || price.find('$') != std::string::npos) {
-    row.addAt<BitmapText>(rightEnd, "bubbleBitmap2", price, size, layout).anchor.x = 1;
+    row.addAt<BitmapText>(rightEnd, fonts::label, price, size, layout).anchor.x = 1;
   } else {
     row.addAt<SystemText>(rightEnd, bubbleBold, price, size, priceColour, layout).anchor.x = 1;
   }

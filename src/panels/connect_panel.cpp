@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "services/services.h"
+#include "ui/fonts.h"
 
 namespace zubbly {
 namespace {
@@ -24,8 +25,7 @@ ConnectPanel::ConnectPanel(Engine& engine, PanelContext& context, Action onSucce
   card.addAt<FrameImage>({0, 36}, sheet, "connect_text_box");
   result_ = card.addAt<SystemText>({0, 36}, bubbleBold, "Connecting...", 15, darkBlue);
 
-  ok_ = card.addAt<Button>({0, 90}, Release::Inside, sheet, sheet->frameNumber("btn_ok2"),
-                           PressLook::Shrink);
+  ok_ = card.addAt<Button>({0, 90}, Release::Inside, sheet, "btn_ok2", PressLook::Shrink);
   ok_->id = "connectOk";
   ok_->setScale(1.1f);
   ok_->alpha = waitingAlpha;

@@ -7,6 +7,7 @@
 #include "engine/scroll_view.h"
 #include "engine/text.h"
 #include "services/services.h"
+#include "ui/fonts.h"
 #include "ui/friends_strip.h"
 
 namespace zubbly {
@@ -47,13 +48,13 @@ InfoPanel::InfoPanel(Engine& engine, PanelContext& context, const InfoPanelOptio
   addFullBack(24);
   const auto& header = page.addAt<FrameImage>({centreX(), headerY}, sheet_, "header_level");
   addCloseButton(headerY + 10);
-  page.addAt<BitmapText>({centreX(), headerY + 10}, "bubbleBitmapRed3",
+  page.addAt<BitmapText>({centreX(), headerY + 10}, fonts::ribbon,
                          fmt::format("Level {}", options.level), 48);
 
   const float starsY = headerY + (engine.screen().height <= shortScreenHeight ? 80 : 90);
   addStars(starsY, options.stars);
   const auto& objective =
-      page.addAt<BitmapText>({centreX(), starsY + 56}, "bubbleBitmap3", options.objective, 22,
+      page.addAt<BitmapText>({centreX(), starsY + 56}, fonts::speech, options.objective, 22,
                              TextLayout{.lineSpacing = 0.85f});
   const auto& box = page.addAt<Image>({centreX(), objective.y + 73},
                                       "images/general/sunken_box_powerups.png", Size{284, 102});
@@ -76,7 +77,7 @@ void InfoPanel::addStars(float y, int earned) {
   const auto sequences =
       makeSequences(sheet_, {{.name = "star", .start = 13, .count = 10, .time = 600},
                              {.name = "starEmpty", .start = 24, .time = 600}});
-  for (int star = 1; star <= 3; ++star) {
+  for (int star = 1; star <= maxStars; ++star) {
     const Vec2 place{centreX() + starSpacing * static_cast<float>(star - 2), y};
     auto& sprite = content().addAt<Sprite>(place, sequences, star <= earned ? "star" : "starEmpty");
     if (star <= earned) scope().after(shineDelay, [&sprite] { sprite.play(); });
@@ -91,8 +92,8 @@ void InfoPanel::buildPowerupRow() {
     auto& slot = powerupRow_->addAt<Group>({slotOffsets[i], 0});
     slot.addAt<FrameImage>({-8, 0}, sheet_, offer.image);
     const auto stock = std::to_string(services_.powerups.powerInventory(offer.powerup));
-    slot.addAt<BitmapText>({18, 6}, "bubbleBitmapBrown", stock, 22, TextLayout{.fitWidth = 26})
-        .anchor.x = 0;
+    slot.addAt<BitmapText>({18, 6}, fonts::price, stock, 22, TextLayout{.fitWidth = 26}).anchor.x =
+        0;
     auto& buy = addBuyButton(slot, {0, 44}, offer.cost, [this, &offer] {
       if (buyPowerup(offer)) buildPowerupRow();
     });
@@ -119,7 +120,7 @@ void InfoPanel::addSocialPrompt(Vec2 centre, Action onLogin) {
   }
   auto& button = content().addAt<Button>(centre, Release::Anywhere, PressLook::Shrink);
   button.id = "invite";
-  button.add<BitmapText>("bubbleBitmap2", fmt::format("{}\nTap here!", challengeText), 18);
+  button.add<BitmapText>(fonts::label, fmt::format("{}\nTap here!", challengeText), 18);
   button.onRelease = [this] { services_.login.doFacebookInvite(); };
 }
 

@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/text.h"
 #include "services/services.h"
+#include "ui/fonts.h"
 #include "ui/message_popups.h"
 
 namespace zubbly {
@@ -12,8 +13,6 @@ constexpr int refillPrice = 60;
 constexpr int unlimitedPrice = 8000;
 constexpr float buyButtonScale = 1.28f;
 constexpr Millis countdownRefresh = 500;
-constexpr MessageStyle smallTitle{.smallTitle = true};
-constexpr MessageStyle smallTitleAndText{.smallTitle = true, .smallText = true};
 
 }  // namespace
 
@@ -52,7 +51,7 @@ void LivesStore::addRow(Group& card, float y, const Offer& offer, Action onBuy) 
   row.add<Image>("images/general/sunken_box_get_lives_powerups.png", Size{268, 70});
   row.addAt<FrameImage>({-92, 0}, sheet_, "heart");
   row.addAt<FrameImage>({-68, 16}, sheet_, offer.badge);
-  row.addAt<BitmapText>({44, -19}, "bubbleBitmap2", offer.label, 25);
+  row.addAt<BitmapText>({44, -19}, fonts::label, offer.label, 25);
   Button& buy = addBuyButton(row, {44, 12}, offer.price, std::move(onBuy), 25 / buyButtonScale);
   buy.setScale(buyButtonScale);
   buy.id = offer.id;
@@ -60,8 +59,8 @@ void LivesStore::addRow(Group& card, float y, const Offer& offer, Action onBuy) 
 
 void LivesStore::addCountdown(Group& card) {
   const Hearts& hearts = services_.hearts;
-  card.addAt<BitmapText>({0, 72}, "bubbleBitmapRed", "NEW LIFE", 38);
-  auto& countdown = card.addAt<BitmapText>({0, 120}, "bubbleBitmap4", hearts.formattedTime(), 56,
+  card.addAt<BitmapText>({0, 72}, fonts::title, "NEW LIFE", 38);
+  auto& countdown = card.addAt<BitmapText>({0, 120}, fonts::countdown, hearts.formattedTime(), 56,
                                            TextLayout{.fitWidth = 132});
   refreshCountdown_ = scope().every(
       countdownRefresh, [&countdown, &hearts] { countdown.setText(hearts.formattedTime()); });
@@ -70,11 +69,13 @@ void LivesStore::addCountdown(Group& card) {
 void LivesStore::buyRefill() {
   if (!affords(refillPrice)) return;
   if (services_.hearts.numHearts() == maxHearts) {
-    return context_.popups.showCustomMessage("Oh Uh!", "You already have full hearts!", smallTitle);
+    return context_.popups.showCustomMessage("Oh Uh!", "You already have full hearts!",
+                                             MessageStyle::SmallTitle);
   }
   charge(refillPrice);
   fillHearts("hearts_refilled");
-  context_.popups.showCustomMessage("Thanks!", "Your hearts have been refilled!", smallTitle);
+  context_.popups.showCustomMessage("Thanks!", "Your hearts have been refilled!",
+                                    MessageStyle::SmallTitle);
 }
 
 void LivesStore::buyUnlimited() {
@@ -82,7 +83,7 @@ void LivesStore::buyUnlimited() {
   if (!affords(unlimitedPrice)) return;
   if (player.unlimitedHearts) {
     return context_.popups.showCustomMessage("Oh Uh!", "You already have unlimited hearts!",
-                                             smallTitleAndText);
+                                             MessageStyle::SmallTitleAndText);
   }
   // Set first, so that one write saves the payment together with what it buys.
   player.unlimitedHearts = true;
@@ -90,7 +91,7 @@ void LivesStore::buyUnlimited() {
   fillHearts("hearts_unlimited");
   context_.popups.showCustomMessage(
       "Thanks!", "You now have unlimited hearts and\nwon't ever have to wait again!",
-      smallTitleAndText);
+      MessageStyle::SmallTitleAndText);
 }
 
 void LivesStore::fillHearts(const std::string& event) {

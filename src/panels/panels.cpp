@@ -69,7 +69,11 @@ Group* Panels::showInfoPanel(InfoPanelOptions options) {
   infoPanel_.remove();
   infoPanel_ =
       engine_.overlayLayer().add<InfoPanel>(context_, options, [this] { doFacebookLogin(); });
-  options.noTrans ? infoPanel_->openAtOnce() : infoPanel_->open();
+  if (options.noTrans) {
+    infoPanel_->openAtOnce();
+  } else {
+    infoPanel_->open();
+  }
   return infoPanel_.get();
 }
 

@@ -13,7 +13,7 @@ constexpr Slide departure{.time = 250, .easing = ease::inQuad};
 }  // namespace
 
 RatePrompt::RatePrompt(Engine& engine, PanelContext& context)
-    : SlidingPanel(engine, {.dimOpacity = 0.34f}), context_(context) {
+    : SlidingPanel(engine, {.dimOpacity = DimLayer::usualOpacity}), context_(context) {
   const SheetRef sheet =
       engine.resources().sheet("images.menu.rate", SheetLoadMode::BaseDescriptor);
   auto& card = content().addAt<Group>(engine.screen().centre() - Vec2{0, 30});
@@ -25,8 +25,7 @@ RatePrompt::RatePrompt(Engine& engine, PanelContext& context)
   card.addAt<FrameImage>({0, 44}, sheet, "fun");
 
   const auto addButton = [&](Vec2 position, const char* frame, const char* id, bool willRate) {
-    auto& button =
-        card.addAt<Button>(position, Release::Anywhere, sheet, sheet->frameNumber(frame));
+    auto& button = card.addAt<Button>(position, Release::Anywhere, sheet, frame);
     button.id = id;
     button.onRelease = [this, willRate] { answer(willRate); };
   };

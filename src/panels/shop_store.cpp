@@ -2,6 +2,7 @@
 
 #include "engine/text.h"
 #include "services/services.h"
+#include "ui/fonts.h"
 
 namespace zubbly {
 namespace {
@@ -35,8 +36,8 @@ void ShopStore::addRow(const PowerupOffer& offer, float y) {
   auto& row = page_->addAt<Group>({centreX(), y});
   row.add<Image>("images/general/sunken_box_get_lives_powerups.png", Size{268, 70});
   row.addAt<FrameImage>({-100, 0}, sheet_, offer.image);
-  row.addAt<BitmapText>({-77, 20}, "bubbleBitmapBrown", std::to_string(stock), 22).anchor.x = 0;
-  row.addAt<BitmapText>({-14, -1}, "bubbleBitmapRed2", offer.title, 22,
+  row.addAt<BitmapText>({-77, 20}, fonts::price, std::to_string(stock), 22).anchor.x = 0;
+  row.addAt<BitmapText>({-14, -1}, fonts::counter, offer.title, 22,
                         TextLayout{.lineSpacing = 0.72f});
   addBuyButton(row, {84, 2}, offer.cost, [this, &offer] { onShopItemTouch(offer); }).id =
       std::to_string(static_cast<int>(offer.powerup));

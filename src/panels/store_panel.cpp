@@ -6,12 +6,13 @@
 #include "engine/engine.h"
 #include "engine/text.h"
 #include "services/services.h"
+#include "ui/background_size.h"
+#include "ui/fonts.h"
 #include "ui/message_popups.h"
 
 namespace zubbly {
 namespace {
 
-constexpr Size smallestBack{360, 572};
 constexpr float closeInset = 26;
 
 }  // namespace
@@ -54,19 +55,17 @@ float StorePanel::visibleHeight() const {
 }
 
 void StorePanel::addFullBack(float extraHeight) {
-  const Screen& screen = engine().screen();
-  const float height = std::max(smallestBack.height, screen.height) + extraHeight;
+  Size size = backgroundSize(engine().screen());
   // A panel that rests above the top edge must still reach the bottom one.
-  const Size size{std::max(smallestBack.width, screen.width), std::max(height, visibleHeight())};
+  size.height = std::max(size.height + extraHeight, visibleHeight());
   auto& back = content().addAt<Image>({centreX(), 0}, "images/general/panel_back_full.png", size);
   back.anchor.y = 0;
   back.onTouch = swallowTouch;
 }
 
 Button& StorePanel::addCloseButton(float y) {
-  auto& close =
-      content().addAt<Button>({engine().screen().width - closeInset, y}, options_.closeRelease,
-                              sheet_, sheet_->frameNumber("btn_close0001"));
+  auto& close = content().addAt<Button>({engine().screen().width - closeInset, y},
+                                        options_.closeRelease, sheet_, "btn_close0001");
   close.id = options_.closeId;
   close.accepts = std::not_fn(context_.panelBusy);
   close.onRelease = options_.closeFunction;
@@ -75,8 +74,7 @@ Button& StorePanel::addCloseButton(float y) {
 
 Button& StorePanel::addButton(Group& parent, Vec2 position, std::string_view frame,
                               Action onRelease) {
-  auto& button =
-      parent.addAt<Button>(position, Release::Inside, sheet_, sheet_->frameNumber(frame));
+  auto& button = parent.addAt<Button>(position, Release::Inside, sheet_, frame);
   button.accepts = std::not_fn(context_.panelBusy);
   button.onRelease = std::move(onRelease);
   return button;
@@ -90,7 +88,7 @@ Button& StorePanel::addBuyButton(Group& parent, Vec2 position, int price, Action
   Button& button = addButton(parent, position, "btn_buy", std::move(onRelease));
   auto& coin = button.add<FrameImage>(sheet_, "coin_noglow");
   coin.setScale(coinScale);
-  auto& cost = button.add<BitmapText>("bubbleBitmapBrown", std::to_string(price), priceSize);
+  auto& cost = button.add<BitmapText>(fonts::price, std::to_string(price), priceSize);
   coin.moveTo({-(cost.width + gap) / 2, faceY});
   cost.moveTo({(coin.width * coinScale + gap) / 2, faceY});
   return button;

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <memory>
 
+#include "platform/host.h"
+
 namespace zubbly {
 namespace {
 
@@ -40,6 +42,12 @@ std::error_code replaceFile(const std::filesystem::path& file, std::string_view 
   if (!error) std::filesystem::rename(draft, file, error);
   if (error) unlink(draft.c_str());
   return error;
+}
+
+bool saveFile(const std::filesystem::path& file, std::string_view content, Console& console) {
+  const std::error_code error = replaceFile(file, content);
+  if (error) console.print("Could not save " + file.string() + ": " + error.message());
+  return !error;
 }
 
 }  // namespace zubbly

@@ -20,7 +20,7 @@ struct UnlockRequest {
 
 struct UnlockAnswer {
   bool accepted = false;
-  std::optional<bool> isCompleted;  // Not every network says.
+  std::optional<bool> isCompleted;  // not every network says
 };
 
 // Every answer arrives in a later frame.

@@ -18,6 +18,10 @@ json decodeJson(std::string_view text) {
   return value;
 }
 
+std::string encodeJson(const json& value, int indent) {
+  return value.dump(indent, ' ', /*ensure_ascii=*/false, json::error_handler_t::replace);
+}
+
 std::optional<std::string> asText(const json& value) {
   if (!value.is_string()) return std::nullopt;
   return value.get<std::string>();

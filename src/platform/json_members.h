@@ -1,4 +1,4 @@
-// Reading JSON that comes from outside the game, where any member may be missing or of any type.
+// JSON that comes from outside the game, where any member may be missing or of any type.
 #pragma once
 
 #include <nlohmann/json.hpp>
@@ -11,6 +11,8 @@ namespace zubbly {
 
 // Null for a text that is not JSON, or that nests deeply enough to overflow the stack in a copy.
 nlohmann::json decodeJson(std::string_view text);
+// Never throws: a text that is not valid UTF-8, such as a name from outside, gets U+FFFD.
+std::string encodeJson(const nlohmann::json& value, int indent = -1);
 
 // The member down a path of keys, or null.
 template <typename... Keys>

@@ -8,7 +8,7 @@
 namespace zubbly {
 
 struct Notification {
-  std::int64_t time = 0;  // Seconds since the epoch, in UTC.
+  std::int64_t time = 0;  // seconds since the epoch, in UTC
   std::string text;
   int badge = 0;
 

@@ -42,7 +42,7 @@ struct Settings {
   std::string backendTitleId;
   std::string backendAddress;
   std::map<std::string, std::string> attributionTokens;
-  std::vector<GameServiceIds> useLeaderboards;  // World 1 first.
+  std::vector<GameServiceIds> useLeaderboards;  // world 1 first
   std::map<std::string, GameServiceIds> useAchievements;
 
   std::string iTunesLink() const { return iTunesHost + "/app/id" + iTunesAppId; }

@@ -1,8 +1,8 @@
 #include "platform/web_backend.h"
 
-#include <nlohmann/json.hpp>
-
 #include <utility>
+
+#include "platform/json_members.h"
 
 namespace zubbly {
 
@@ -13,11 +13,10 @@ WebBackend::WebBackend(Web& web, std::string address, std::chrono::milliseconds 
 
 void WebBackend::call(const std::string& operation, const nlohmann::json& request,
                       const std::string& sessionTicket, ReplyHandler onReply) {
-  WebRequest post{
-      .address = address_ + "/Client/" + operation,
-      .postBody = request.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
-      .headers = {"Content-Type: application/json"},
-      .timeout = timeout_};
+  WebRequest post{.address = address_ + "/Client/" + operation,
+                  .postBody = encodeJson(request),
+                  .headers = {"Content-Type: application/json"},
+                  .timeout = timeout_};
   if (!sessionTicket.empty()) post.headers.push_back("X-Authorization: " + sessionTicket);
 
   web_.send(std::move(post), [onReply = std::move(onReply)](const WebReply& reply) {

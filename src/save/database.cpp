@@ -12,7 +12,6 @@ namespace {
 // Bounds on what is read, far enough from the types' limits that adding to a value is safe.
 constexpr int maxCount = 1'000'000'000;
 constexpr std::int64_t maxTime = 100'000'000'000;
-constexpr int maxStars = 3;
 
 std::string worldTable(int world) {
   return fmt::format("world{}", world);

@@ -8,6 +8,7 @@ namespace zubbly {
 
 inline constexpr int worldCount = 8;
 inline constexpr int levelsPerWorld = 30;
+inline constexpr int maxStars = 3;
 inline constexpr int maxHearts = 5;
 
 // The slots of the power-up stock. The numbers are stored, as row ids.
@@ -42,21 +43,21 @@ struct ShopInfo {
 
 // The one-time gifts already given.
 struct ExtraInfo {
-  bool coins1 = false;     // The gift for running out of hearts.
-  int moves1 = 0;          // Failed attempts so far; the third brings a gift.
-  bool power1 = false;     // Reserved.
-  bool power2 = false;     // Reserved.
-  bool fbConnect = false;  // The bonus for the first social login.
+  bool coins1 = false;     // the gift for running out of hearts
+  int moves1 = 0;          // failed attempts so far; the third brings a gift
+  bool power1 = false;     // reserved
+  bool power2 = false;     // reserved
+  bool fbConnect = false;  // the bonus for the first social login
 
   bool operator==(const ExtraInfo&) const = default;
 };
 
 struct LevelScoreRow {
-  int id = 0;          // The level number.
-  int score = 0;       // The best score; 0 while the level has never been won.
-  int stars = 0;       // The stars of that score.
-  int playsToWin = 0;  // Attempts up to and including the first win.
-  int nearlyWon = 0;   // Failed attempts that came close.
+  int id = 0;          // the level number
+  int score = 0;       // the best score; 0 while the level has never been won
+  int stars = 0;       // the stars of that score
+  int playsToWin = 0;  // attempts up to and including the first win
+  int nearlyWon = 0;   // failed attempts that came close
 
   bool operator==(const LevelScoreRow&) const = default;
 };

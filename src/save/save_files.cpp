@@ -1,10 +1,10 @@
 #include "save/save_files.h"
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include "platform/files.h"
 #include "platform/host.h"
+#include "platform/json_members.h"
 
 namespace zubbly {
 
@@ -20,9 +20,7 @@ nlohmann::json SaveFiles::loadFromFile(const std::string& name, JsonShape shape)
 }
 
 void SaveFiles::saveToFile(const nlohmann::json& value, const std::string& name) {
-  // Friends' names come from outside and need not be valid UTF-8.
-  write(documents_ / (name + ".json"),
-        value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+  saveFile(documents_ / (name + ".json"), encodeJson(value), console_);
 }
 
 bool SaveFiles::getTextFile(const std::string& name) {
@@ -41,7 +39,7 @@ bool SaveFiles::getTextFile(const std::string& name) {
 }
 
 void SaveFiles::saveTextFile(const std::string& name, bool value) {
-  write(documents_ / (name + ".txt"), value ? "true" : "false");
+  saveFile(documents_ / (name + ".txt"), value ? "true" : "false", console_);
 }
 
 bool SaveFiles::copyFile(const std::filesystem::path& source,
@@ -60,12 +58,6 @@ bool SaveFiles::copyFile(const std::filesystem::path& source,
     console_.print(opened ? "write error!" : "writeFileName open error!");
   }
   return !error;
-}
-
-void SaveFiles::write(const std::filesystem::path& file, std::string_view content) {
-  if (const std::error_code error = replaceFile(file, content)) {
-    console_.print(fmt::format("Could not save {}: {}", file.string(), error.message()));
-  }
 }
 
 }  // namespace zubbly

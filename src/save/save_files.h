@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <string>
-#include <string_view>
 
 #include "platform/json_file.h"
 
@@ -28,8 +27,6 @@ class SaveFiles {
   bool copyFile(const std::filesystem::path& source, const std::filesystem::path& destination);
 
  private:
-  void write(const std::filesystem::path& file, std::string_view content);
-
   std::filesystem::path documents_;
   std::filesystem::path resources_;
   Console& console_;

@@ -15,8 +15,8 @@ class Console;
 
 struct Table {
   std::string name;
-  std::vector<std::string> columns;  // Those after `id`.
-  std::vector<SqlRow> firstRows;     // What a new player has, from id 1.
+  std::vector<std::string> columns;  // those after `id`
+  std::vector<SqlRow> firstRows;     // what a new player has, from id 1
 };
 
 // No operation fails. A damaged file or table is renamed aside and begun afresh. A row that cannot
@@ -36,7 +36,7 @@ class TableStore {
  private:
   struct Entry {
     Table table;
-    Rows lastKnown;  // The answer while the file cannot be read.
+    Rows lastKnown;  // the answer while the file cannot be read
     Rows unsaved;
   };
 

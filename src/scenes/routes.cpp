@@ -46,8 +46,12 @@ bool gotoLevelSelect(SceneContext& context, WorldMapParams params, SceneTransiti
 bool gotoGame(SceneContext& context, GameSceneParams params, SceneTransition transition) {
   const auto record =
       loadPlayableLevel(context, context.services.player.currentWorld, params.level);
-  return record &&
-         go<GameScene>(context, "scenes.game", transition, std::ref(context), params, *record);
+  return record && gotoGame(context, params, *record, transition);
+}
+
+bool gotoGame(SceneContext& context, GameSceneParams params, const LevelRecord& record,
+              SceneTransition transition) {
+  return go<GameScene>(context, "scenes.game", transition, std::ref(context), params, record);
 }
 
 }  // namespace zubbly

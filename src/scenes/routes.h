@@ -35,5 +35,8 @@ bool gotoSplash(SceneContext& context, SceneTransition transition);
 bool gotoMenu(SceneContext& context, SceneTransition transition);
 bool gotoLevelSelect(SceneContext& context, WorldMapParams params, SceneTransition transition);
 bool gotoGame(SceneContext& context, GameSceneParams params, SceneTransition transition);
+// Plays this record, already placed on the screen, instead of the level's own.
+bool gotoGame(SceneContext& context, GameSceneParams params, const LevelRecord& record,
+              SceneTransition transition);
 
 }  // namespace zubbly

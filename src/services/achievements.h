@@ -16,9 +16,9 @@ class SaveFiles;
 class ScoreInfo;
 
 struct AchievementProgress {
-  std::int64_t value = 0;  // The count so far; 1 for a one-time achievement that was asked for.
-  bool complete = false;   // The game service has confirmed the unlock.
-  bool trying = false;     // An unlock request is on its way.
+  std::int64_t value = 0;  // the count so far; 1 for a one-time achievement that was asked for
+  bool complete = false;   // the game service has confirmed the unlock
+  bool trying = false;     // an unlock request is on its way
 
   bool operator==(const AchievementProgress&) const = default;
 };

@@ -14,8 +14,8 @@ namespace zubbly {
 namespace {
 
 constexpr int musicChannel = 1;
-constexpr int firstEffectChannel = 3;  // The second is held in reserve.
-constexpr double throttleMs = 20;
+constexpr int firstEffectChannel = 3;  // the second is held in reserve
+constexpr Millis throttleTime = 20;
 
 struct PreloadedSound {
   std::string_view key;
@@ -56,9 +56,9 @@ Audio::Audio(Engine& engine, AudioDevice& device, Database& database)
   engine.onFrame.listen(scope_, [this] { device_.advance(frameTime); });
 }
 
-void Audio::playSound(std::string_view name, std::optional<double> time) {
+void Audio::playSound(std::string_view name, std::optional<Millis> time) {
   if (time && (name == "alienDrop" || name == "alienDeath")) {
-    if (std::abs(*time - lastThrottleTime_) < throttleMs) return;
+    if (std::abs(*time - lastThrottleTime_) < throttleTime) return;
     lastThrottleTime_ = *time;
   }
   if (const auto channel = freeChannel()) play(*channel, name, 1);

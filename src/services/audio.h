@@ -25,7 +25,7 @@ class Audio {
 
   // `name` is the key of a preloaded effect or the name of a file in "sounds/". Given the time in
   // ms, "alienDrop" and "alienDeath" keep 20 ms apart, so that one frame's landings sound once.
-  void playSound(std::string_view name, std::optional<double> time = {});
+  void playSound(std::string_view name, std::optional<Millis> time = {});
   // The pitch stays on the channel until `resetPitch`; `loudness` holds for this one play.
   void playPitched(std::string_view name, double pitch, double loudness = 1);
   void resetPitch();
@@ -60,7 +60,7 @@ class Audio {
   Database& database_;
   SoundInfo volumes_;
   bool ducked_ = false;
-  double lastThrottleTime_ = 0;
+  Millis lastThrottleTime_ = 0;
   std::string currentTrack_;
   Scope scope_;
   Scope pendingSwitch_;

@@ -13,7 +13,7 @@
 namespace zubbly {
 namespace {
 
-constexpr int tickMs = 1000;
+constexpr Millis tickInterval = 1000;
 
 }  // namespace
 
@@ -26,7 +26,7 @@ Hearts::Hearts(Engine& engine, Database& database, const Player& player, Audio& 
       reminders_(reminders),
       scope_(engine) {
   regenerate();
-  scope_.every(tickMs, [this] {
+  scope_.every(tickInterval, [this] {
     if (numHearts() < maxHearts) regenerate();
   });
 }

@@ -39,7 +39,7 @@ class Hearts {
   Audio& audio_;
   Reminders& reminders_;
   HeartInfo info_;
-  std::int64_t lastPass_ = 0;  // Count and countdown change together, as of this time.
+  std::int64_t lastPass_ = 0;  // count and countdown change together, as of this time
   Scope scope_;
 };
 

@@ -21,8 +21,8 @@ class Player {
   int playerCoins = 0;
   int playerOrbs = 0;
   bool unlimitedHearts = false;
-  bool char1Unlocked = false;  // Zor has been bought.
-  bool char2Unlocked = false;  // Vuraz has been bought.
+  bool char1Unlocked = false;  // Zor has been bought
+  bool char2Unlocked = false;  // Vuraz has been bought
 
   // Since the game last came to the front.
   int sessionSpending = 0;

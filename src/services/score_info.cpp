@@ -11,7 +11,7 @@ namespace zubbly {
 namespace {
 
 constexpr const char* signInAskedFlag = "requestedPGSLogin";
-constexpr int signInAskedDelay = 500;
+constexpr Millis signInAskedDelay = 500;
 
 }  // namespace
 
@@ -49,8 +49,9 @@ void ScoreInfo::unlockAchievement(const std::string& name, std::function<void(bo
 }
 
 void ScoreInfo::showLeaderboards() {
-  if (requireSignIn())
+  if (requireSignIn()) {
     service_.showLeaderboards(onAndroid() ? TimeScope::AllTime : TimeScope::Week);
+  }
 }
 
 void ScoreInfo::showAchievements() {

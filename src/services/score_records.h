@@ -18,7 +18,7 @@ struct ScoreEntry {
 
 struct FriendScores {
   std::string name;
-  std::string image;  // The address of the friend's picture; empty when there is none.
+  std::string image;  // the address of the friend's picture; empty when there is none
   std::string playerId;
   std::vector<ScoreEntry> scores;
 

@@ -1,4 +1,4 @@
-// The animation sheets and font names that every screen shares.
+// The animation sheets that every screen shares.
 #pragma once
 
 #include <map>
@@ -10,9 +10,6 @@ namespace zubbly {
 
 class Player;
 class Resources;
-
-inline constexpr const char* bubbleBold = "Bobbleboddy.ttf";
-inline constexpr const char* bubbleLight = "Bobbleboddy_light.ttf";
 
 // A sheet is loaded by `loadAll` or when it is first asked for, and then stays for the whole run.
 class SharedSheets {

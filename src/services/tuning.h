@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/millis.h"
 #include "save/records.h"
 
 namespace zubbly {
@@ -12,13 +13,13 @@ namespace zubbly {
 // The developer's switch; off in the game that ships.
 inline constexpr bool debugEnabled = false;
 
-// How long every slide and cross-fade between scenes takes, in ms.
-inline constexpr int storyboardTransDelay = 400;
+// How long every slide and cross-fade between scenes takes.
+inline constexpr Millis storyboardTransDelay = 400;
 // The scale of popups, panels and banners on a tablet.
 inline constexpr float useTabletScale = 0.86f;
 
 // A failed level counts as nearly won when no more than this is missing.
-inline constexpr double nearlyWonPercent = 0.1;  // A share of the score or of the targets.
+inline constexpr double nearlyWonPercent = 0.1;  // a share of the score or of the targets
 inline constexpr int nearlyWonDropAliens = 1;
 inline constexpr int nearlyWonPuddleIce = 2;
 

@@ -8,7 +8,6 @@
 namespace zubbly {
 namespace {
 
-constexpr float dimOpacity = 0.34f;
 constexpr Size sunburstSize{365, 285};
 constexpr Size panelSize{299, 161};
 constexpr float startY = -82;
@@ -18,7 +17,7 @@ constexpr float startY = -82;
 Banner::Banner(Engine& engine, Audio& audio, float scale)
     : Group(engine),
       audio_(audio),
-      dim_(add<DimLayer>(dimOpacity)),
+      dim_(add<DimLayer>(DimLayer::usualOpacity)),
       content_(addAt<Group>({engine.screen().centre().x, startY})),
       restAboveCentre_(scale == 1 ? 2 : 20),
       endBelowScreen_(scale == 1 ? 98 : 180),
@@ -65,10 +64,7 @@ void Banner::hold() {
     if (touch.phase == TouchPhase::Began) leave();
     return true;
   };
-  engine().input().onBackKey.listen(holding_, [this] {
-    leave();
-    return true;
-  });
+  engine().input().captureBackKey(holding_, [this] { leave(); });
 }
 
 void Banner::leave() {

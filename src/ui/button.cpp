@@ -33,13 +33,14 @@ Button::Button(Engine& engine, Release release, const ImagePair& images)
   showPressed_(false);
 }
 
-Button::Button(Engine& engine, Release release, const SheetRef& sheet, int normalFrame,
+Button::Button(Engine& engine, Release release, const SheetRef& sheet, std::string_view normalFrame,
                PressLook look)
     : Button(engine, release, look) {
   auto& face = add<FrameImage>(sheet, normalFrame);
-  showPressed_ = [&face, normalFrame, showLook = showPressed_](bool pressed) {
+  showPressed_ = [&face, number = sheet->frameNumber(normalFrame),
+                  showLook = showPressed_](bool pressed) {
     showLook(pressed);
-    face.show(normalFrame + (pressed ? 1 : 0));
+    face.show(number + (pressed ? 1 : 0));
   };
 }
 

@@ -26,7 +26,7 @@ class Button : public Group {
   Button(Engine& engine, Release release, PressLook look);
   Button(Engine& engine, Release release, const ImagePair& images);
   // The frame after `normalFrame` is the pressed look, on top of which `look` may come.
-  Button(Engine& engine, Release release, const SheetRef& sheet, int normalFrame,
+  Button(Engine& engine, Release release, const SheetRef& sheet, std::string_view normalFrame,
          PressLook look = PressLook::None);
   // A sequence of two frames: normal, pressed.
   Button(Engine& engine, Release release, SequencesRef sequences, std::string_view name);

@@ -10,6 +10,7 @@ namespace zubbly {
 class DimLayer : public Rectangle {
  public:
   static constexpr Millis fadeTime = 250;
+  static constexpr float usualOpacity = 0.34f;
 
   DimLayer(Engine& engine, float opacity);
 

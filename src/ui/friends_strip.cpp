@@ -6,6 +6,7 @@
 #include "engine/utf8.h"
 #include "services/services.h"
 #include "ui/button.h"
+#include "ui/fonts.h"
 #include "ui/friend_picture.h"
 
 namespace zubbly {
@@ -21,11 +22,11 @@ void addFriendScore(Group& slot, Services& services, const FriendScoreRow& row, 
   if (name.empty() || name != row.name) name += "...";
   slot.addAt<SystemText>({0, 24}, bubbleBold, name, 11, Colour::white(),
                          TextLayout{.fitWidth = 72});
-  slot.addAt<BitmapText>({0, 36}, "bubbleBitmap2", std::to_string(row.score), 14);
+  slot.addAt<BitmapText>({0, 36}, fonts::label, std::to_string(row.score), 14);
 }
 
 void addLoginPrompt(Group& parent, Vec2 centre, Services& services, Action onLogin) {
-  parent.addAt<BitmapText>(centre - Vec2{0, 18}, "bubbleBitmap2", challengeText, 18);
+  parent.addAt<BitmapText>(centre - Vec2{0, 18}, fonts::label, challengeText, 18);
   auto& button = parent.addAt<Button>(centre + Vec2{0, 12}, Release::Anywhere, PressLook::Shrink);
   button.id = "fb";
   const auto& face = button.add<Image>("images/facebook/btn_login_facebook.png", Size{118, 40});

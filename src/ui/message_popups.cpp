@@ -1,8 +1,11 @@
 #include "ui/message_popups.h"
 
+#include <array>
+
 #include "engine/engine.h"
 #include "engine/text.h"
 #include "ui/button.h"
+#include "ui/fonts.h"
 
 namespace zubbly {
 namespace {
@@ -18,13 +21,19 @@ constexpr ImagePair closeImages{
 
 }  // namespace
 
+struct MessagePopups::FontSizes {
+  float title;
+  float text;
+};
+
 void MessagePopups::showCustomMessage(std::string title, std::string text, MessageStyle style) {
-  const float textSize = style.smallText ? 21 : style.smallTitle ? 23 : 24;
-  open(std::move(title), style.smallTitle ? 34 : 38, std::move(text), textSize, {});
+  constexpr std::array<FontSizes, 3> sizesByStyle{{{38, 24}, {34, 23}, {34, 21}}};
+  open(std::move(title), std::move(text), sizesByStyle.at(static_cast<std::size_t>(style)), {});
 }
 
 void MessagePopups::showCustomMessageNope(std::string title, std::string text, Action onOk) {
-  Group& panel = open(std::move(title), 34, std::move(text), 20, std::move(onOk));
+  Group& panel =
+      open(std::move(title), std::move(text), {.title = 34, .text = 20}, std::move(onOk));
   auto& close = panel.addAt<Button>({134, -70}, Release::Anywhere, closeImages);
   close.id = "popupClose";
   close.onRelease = [this] { hideCustomMessage(); };
@@ -35,16 +44,15 @@ void MessagePopups::hideCustomMessage() {
 }
 
 // Returns the panel, whose origin is its centre.
-Group& MessagePopups::open(std::string title, float titleSize, std::string text, float textSize,
-                           Action onOk) {
+Group& MessagePopups::open(std::string title, std::string text, FontSizes sizes, Action onOk) {
   popup_.remove();
   auto& popup = engine_.overlayLayer().add<SlidingPanel>(SlidingPanelStyle{dimOpacity, scale_});
   popup_ = popup;
 
   auto& panel = popup.content().addAt<Group>(engine_.screen().centre());
   panel.add<Image>("images/gameUI/missions/mission_panel_back.png", panelSize);
-  panel.addAt<BitmapText>({0, -46}, "bubbleBitmapRed", std::move(title), titleSize, titleLayout);
-  panel.addAt<BitmapText>({0, 9}, "bubbleBitmap", std::move(text), textSize, textLayout);
+  panel.addAt<BitmapText>({0, -46}, fonts::title, std::move(title), sizes.title, titleLayout);
+  panel.addAt<BitmapText>({0, 9}, fonts::body, std::move(text), sizes.text, textLayout);
   auto& ok = panel.addAt<Button>({0, 78}, Release::Anywhere, okImages);
   ok.id = "popupOk";
   // This popup, not the current one: onOk may have shown another.

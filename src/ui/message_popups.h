@@ -3,14 +3,12 @@
 
 #include <string>
 
+#include "ui/fonts.h"
 #include "ui/sliding_panel.h"
 
 namespace zubbly {
 
-struct MessageStyle {
-  bool smallTitle = false;
-  bool smallText = false;
-};
+enum class MessageStyle { Plain, SmallTitle, SmallTitleAndText };
 
 // While a popup is up it takes the back key itself, before any scene or panel.
 class MessagePopups {
@@ -18,7 +16,8 @@ class MessagePopups {
   // `scale` is useTabletScale on a tablet.
   MessagePopups(Engine& engine, float scale) : engine_(engine), scale_(scale) {}
 
-  void showCustomMessage(std::string title, std::string text, MessageStyle style = {});
+  void showCustomMessage(std::string title, std::string text,
+                         MessageStyle style = MessageStyle::Plain);
   // With a close button that declines. A popup outlives its scene: pass onOk through Scope::guard.
   void showCustomMessageNope(std::string title, std::string text, Action onOk = {});
   void hideCustomMessage();
@@ -26,7 +25,9 @@ class MessagePopups {
   bool customMessageShowing() const { return popup_ && !popup_->leaving(); }
 
  private:
-  Group& open(std::string title, float titleSize, std::string text, float textSize, Action onOk);
+  struct FontSizes;
+
+  Group& open(std::string title, std::string text, FontSizes sizes, Action onOk);
 
   Engine& engine_;
   float scale_;

@@ -5,7 +5,7 @@
 namespace zubbly {
 
 SlidingPanel::SlidingPanel(Engine& engine, const SlidingPanelStyle& style)
-    : Group(engine), hiddenY_(engine.screen().height * (style.fromAbove ? -1.0f : 1.0f)) {
+    : Group(engine), hiddenY_(engine.screen().height) {
   if (style.dimOpacity > 0) {
     dim_ = add<DimLayer>(style.dimOpacity);
     dim_->toBack();

@@ -1,4 +1,4 @@
-// An overlay that slides in from beyond the edge of the screen, and out again to be removed.
+// An overlay that slides in from below the screen, and out again to be removed.
 #pragma once
 
 #include "engine/group.h"
@@ -16,7 +16,6 @@ struct Slide {
 struct SlidingPanelStyle {
   float dimOpacity = 0;  // 0: no dim layer; the panel's own back must then swallow touches
   float scale = 1;       // about the centre of the screen: useTabletScale on a tablet
-  bool fromAbove = false;
 };
 
 class SlidingPanel : public Group {

@@ -59,4 +59,10 @@ void VolumeSlider::show(float volume) {
   knob_.x = fill_.x + fill_.width * volume;
 }
 
+void addVolumeRow(Group& box, float y, Audio& audio, const SheetRef& sheet, VolumeKind kind,
+                  float fillHeight) {
+  box.addAt<FrameImage>({-94, y}, sheet, kind == VolumeKind::Music ? "title_music" : "title_sfx");
+  box.addAt<VolumeSlider>({34, y}, audio, sheet, kind, fillHeight);
+}
+
 }  // namespace zubbly

@@ -18,7 +18,7 @@ class VolumeSlider : public Group {
 
   // `sheet` holds the frames "slider_back" and "slider_handle".
   VolumeSlider(Engine& engine, Audio& audio, const SheetRef& sheet, VolumeKind kind,
-               float fillHeight = fullFillHeight);
+               float fillHeight);
 
  private:
   bool onVolumeSlider(const Touch& touch);
@@ -31,5 +31,10 @@ class VolumeSlider : public Group {
   Image& fill_;
   FrameImage& knob_;
 };
+
+// A slider with its label, across a box whose origin is its centre. `sheet` also holds the frames
+// "title_music" and "title_sfx".
+void addVolumeRow(Group& box, float y, Audio& audio, const SheetRef& sheet, VolumeKind kind,
+                  float fillHeight = VolumeSlider::fullFillHeight);
 
 }  // namespace zubbly

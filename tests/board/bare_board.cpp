@@ -14,8 +14,7 @@ constexpr Millis noMovesBannerTime = 1850;
 template <typename Code>
 Grid<Code> gridOf(const Picture& picture, const std::map<char, Code>& codes, Code otherwise) {
   Grid<Code> grid(std::ssize(picture), picture.empty() ? 0 : std::ssize(picture[0]));
-  for (int index = 0; index < grid.size(); ++index) {
-    const Cell cell = grid.cellAt(index);
+  for (const Cell cell : grid.cells()) {
     const auto found = codes.find(picture[cell.row].at(cell.col));
     grid[cell] = found == codes.end() ? otherwise : found->second;
   }

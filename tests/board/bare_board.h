@@ -16,8 +16,8 @@ namespace zubbly {
 //   H hero      g y r   aliens of a colour   ? any alien   _ empty   # hole    C crate
 //   F fat       S s z   shields of 3, 2, 1   B boss slot   M mini    G ghost   X cannibal
 //   I ice alien
-// and for a tutorial:  1 lit green   2 yellow, lit next   ! lit must-get green   f lit fat   o lit
-// ghost
+// and for a tutorial:
+//   1 lit green   2 yellow, lit next   ! lit must-get green   f lit fat   o lit ghost
 using Picture = std::vector<std::string>;
 
 struct TestLevel {

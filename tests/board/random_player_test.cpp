@@ -97,7 +97,11 @@ std::vector<int> playGame(const TestLevel& level, std::uint64_t seed) {
     }
     bare.settle();
     scores.push_back(bare.progress.score);
-    bare.state.turn.levelOver ? playOn(bare, dice) : expectSoundRest(bare);
+    if (bare.state.turn.levelOver) {
+      playOn(bare, dice);
+    } else {
+      expectSoundRest(bare);
+    }
   }
   return scores;
 }

@@ -25,14 +25,6 @@ void forEachLevel(const std::function<void(const std::string& name, const LevelR
   }
 }
 
-std::vector<Cell> cellsOf(const LevelRecord& record) {
-  std::vector<Cell> cells;
-  for (int index = 0; index < record.level.size(); ++index) {
-    cells.push_back(record.level.cellAt(index));
-  }
-  return cells;
-}
-
 std::string describe(Cell cell) {
   return fmt::format("row {}, column {}", cell.row + 1, cell.col + 1);
 }
@@ -106,7 +98,7 @@ TEST(ShippedLevels, AliensRefillEveryCellButNeverABossSlot) {
   forEachLevel([](const std::string&, const LevelRecord& record) {
     // A boss with one slot never leaves it empty.
     const bool bossJumps = record.count(CellCode::BossSlot) > 1;
-    for (const Cell cell : cellsOf(record)) {
+    for (const Cell cell : record.level.cells()) {
       if (isOpen(record, cell)) {
         EXPECT_TRUE(cell.row == 0 || isOpenAbove(record, cell)) << describe(cell);
       } else if (bossJumps && record.level[cell] == CellCode::BossSlot) {
@@ -121,7 +113,7 @@ TEST(ShippedLevels, AliensRefillEveryCellButNeverABossSlot) {
 TEST(ShippedLevels, MiniMonstersReachTheBottomRowFromEveryCell) {
   forEachLevel([](const std::string&, const LevelRecord& record) {
     if (record.gameMode != GameMode::Rescue) return;
-    for (const Cell cell : cellsOf(record)) {
+    for (const Cell cell : record.level.cells()) {
       if (!isOpen(record, cell) || cell.row == record.level.rows() - 1) continue;
       EXPECT_TRUE(isOpenBelow(record, cell)) << describe(cell);
     }

@@ -13,7 +13,7 @@ using Json = nlohmann::json;
 class WorldLayouts : public testing::Test {
  protected:
   TestDevice device;
-  Resources resources{device.folders().resources, device.graphics, Screen::forPixels(640, 1136)};
+  Resources resources{device.folders.resources, device.graphics, Screen::forPixels(640, 1136)};
 };
 
 TEST_F(WorldLayouts, EveryWorldHasItsNodesAndAMessToCleanAway) {

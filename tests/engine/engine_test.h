@@ -9,6 +9,7 @@
 #include "engine/engine.h"
 #include "engine/shape.h"
 #include "support/test_game.h"
+#include "ui/fonts.h"
 
 namespace zubbly {
 
@@ -35,7 +36,7 @@ class EngineTest : public testing::Test {
   TestDevice device;
   VirtualClock clock{0};
   Journal journal;
-  Engine engine{{device.info, device.folders(), device.console, clock, device.graphics, journal},
+  Engine engine{{device.info, device.folders, device.console, clock, device.graphics, journal},
                 {.systemFont = bubbleBold}};
   Group& layer = engine.overlayLayer();
   Scope scope{engine};

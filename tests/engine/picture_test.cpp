@@ -2,6 +2,7 @@
 #include "engine/sprite.h"
 #include "engine/text.h"
 #include "engine/utf8.h"
+#include "ui/fonts.h"
 
 namespace zubbly {
 namespace {
@@ -82,11 +83,10 @@ TEST_F(Pictures, AFrameDiffersFromTheLastOnlyWhenSomethingVisibleHasChanged) {
 
 TEST_F(Pictures, TextWrapsOrShrinksToItsWidth) {
   const std::string words = "one two three four five six";
-  const auto& wrapped =
-      layer.add<BitmapText>("bubbleBitmap", words, 20, TextLayout{.wrapWidth = 110});
+  const auto& wrapped = layer.add<BitmapText>(fonts::body, words, 20, TextLayout{.wrapWidth = 110});
   EXPECT_LE(wrapped.width, 110);
   EXPECT_EQ(wrapped.height, 40);
-  const auto& shrunk = layer.add<BitmapText>("bubbleBitmap", words, 20, TextLayout{.fitWidth = 50});
+  const auto& shrunk = layer.add<BitmapText>(fonts::body, words, 20, TextLayout{.fitWidth = 50});
   EXPECT_FLOAT_EQ(shrunk.width, 50);
 }
 

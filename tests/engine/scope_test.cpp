@@ -41,7 +41,6 @@ TEST_F(Scopes, AnOwnerDestroyedInsideItsOwnCallbackTakesEverythingWithIt) {
   owner->tween(box, {.x = 100}, 200, ease::linear, note("tween"));
   timeline(*owner).wait(100).call(note("timeline"));
   wait(100);
-  engine.onFrame.listen(scope, [] {});
   wait(500);
   reply();
 
@@ -92,7 +91,7 @@ TEST_F(Scopes, AMethodAddedTwiceListensOnce) {
   engine.onFrame.listen<&Counter::count>(scope, counter);
   engine.onFrame.listen<&Counter::count>(scope, counter);
   frames(1);
-  engine.onFrame.unlisten<&Counter::count>(counter);
+  scope.clear();
   frames(1);
   EXPECT_EQ(counter.calls, 1);
 }

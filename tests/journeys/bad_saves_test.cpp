@@ -19,8 +19,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
-using ::testing::Contains;
-using ::testing::HasSubstr;
+using testing::Contains;
+using testing::HasSubstr;
 
 using Files = std::map<std::string, std::string>;
 
@@ -117,7 +117,7 @@ class BadSaves : public testing::Test {
   }
 
   TestDevice device;
-  const Folders folders = device.folders();
+  const Folders folders = device.folders;
   const fs::path documents = folders.documents;
   MemoryCredentials keyring;
 };

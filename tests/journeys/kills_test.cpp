@@ -137,7 +137,7 @@ TEST_F(Kills, TheNextStartWorksAndFindsAllThatWasSaved) {
   for (int seed = first; seed <= last; ++seed) {
     SCOPED_TRACE(fmt::format("seed {}", seed));
     Random random(seed);
-    TestDevice device{.info = {.simulator = true}};
+    TestDevice device{{.simulator = true}};
     saved = newPlayer;
     for (int kill = 1, unchecked = 1; kill <= killsPerSeed; ++kill, ++unchecked) {
       ASSERT_TRUE(killWhileSaving(device, random.between(1, latestKillPoint)));

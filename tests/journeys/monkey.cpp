@@ -92,7 +92,7 @@ std::vector<Monkey::Antic> Monkey::pickHabits() {
 // Some launches take a short cut, or the far levels and cutscenes would seldom be seen.
 void Monkey::launch() {
   game_.emplace(SimulationOptions{.device = device_.info,
-                                  .folders = device_.folders(),
+                                  .folders = device_.folders,
                                   .seed = random_.next(),
                                   .startTime = wallTime_,
                                   .real = {.credentials = &keyring_}},
@@ -229,9 +229,10 @@ void Monkey::drawPath() {
   if (!scene) return;
   const Board& board = scene->board();
   Path path;
-  Sight(board, engine().screen().height).wander(random_, false, [&](const Path& accepted) {
-    if (path.empty() || oneIn(2, random_)) path = accepted;
-  });
+  Sight(board, engine().screen().height)
+      .wander(random_, /*thorough=*/false, [&](const Path& accepted) {
+        if (path.empty() || oneIn(2, random_)) path = accepted;
+      });
   if (path.empty()) return;
   if (oneIn(5, random_)) path.resize(random_.between(1, static_cast<int>(path.size())));
 
@@ -297,7 +298,11 @@ void Monkey::upsetNetwork() {
   game_->game.sandbox.gameService.reachable = !oneIn(8, random_);
   for (Connection* connection : connections()) {
     connection->failing = oneIn(8, random_);
-    oneIn(2, random_) ? connection->release() : connection->releaseInReverse();
+    if (oneIn(2, random_)) {
+      connection->release();
+    } else {
+      connection->releaseInReverse();
+    }
     if (oneIn(12, random_)) connection->stall();
   }
 }

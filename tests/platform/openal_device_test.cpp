@@ -15,8 +15,8 @@
 namespace zubbly {
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 constexpr int rate = OpenAlDevice::outputRate;
 constexpr int toneHz = 441;
@@ -33,7 +33,7 @@ double frequency(std::span<const float> samples) {
   return rises * double{rate} / static_cast<double>(samples.size());
 }
 
-class OpenAlDeviceTest : public ::testing::Test {
+class OpenAlDeviceTest : public testing::Test {
  protected:
   // One second of a sine, a whole number of periods, so that it loops without a seam.
   void SetUp() override {
@@ -44,7 +44,7 @@ class OpenAlDeviceTest : public ::testing::Test {
     ASSERT_EQ(std::system(command.c_str()), 0);
   }
 
-  /// The left side of what is heard next.
+  // The left side of what is heard next.
   std::vector<float> listen(int ms) {
     constexpr int stepMs = 20;
     std::vector<float> left;

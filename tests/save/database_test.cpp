@@ -12,12 +12,12 @@
 namespace zubbly {
 namespace {
 
-using ::testing::Contains;
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
-using ::testing::IsEmpty;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
 
-class DatabaseTest : public ::testing::Test {
+class DatabaseTest : public testing::Test {
  protected:
   Database launch() { return Database(folder.path(), console); }
   std::vector<SqlRow> sql(const std::string& statement) {

@@ -13,10 +13,10 @@
 namespace zubbly {
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
-class SaveFilesTest : public ::testing::Test {
+class SaveFilesTest : public testing::Test {
  protected:
   ScratchFolder documentsFolder;
   ScratchFolder resourcesFolder;

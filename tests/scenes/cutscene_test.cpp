@@ -19,7 +19,7 @@ class Cutscenes : public testing::Test {
     finished = false;
     start = game.engine.now();
     game.game.cutscenes.init(
-        number, false, [this] { finished = true; },
+        number, /*skipFadeIn=*/false, [this] { finished = true; },
         [this] { covered.push_back(game.engine.now() - start); });
   }
   std::string background() const {
@@ -41,8 +41,9 @@ TEST_F(Cutscenes, TheIntroIsFourScenesUnderOneCover) {
   ASSERT_TRUE(game.waitUntil(
       [&] {
         const std::string shown = background();
-        if (!shown.empty() && (backgrounds.empty() || backgrounds.back() != shown))
+        if (!shown.empty() && (backgrounds.empty() || backgrounds.back() != shown)) {
           backgrounds.push_back(shown);
+        }
         return finished;
       },
       longestPlay));

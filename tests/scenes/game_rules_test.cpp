@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "played_level.h"
 #include "scenes/game/rules/level_result.h"
 #include "scenes/game/rules/mission.h"
 #include "scenes/game/rules/power_bar.h"
+#include "scenes/played_level.h"
 
 namespace zubbly {
 namespace {

@@ -1,4 +1,4 @@
-#include "played_level.h"
+#include "scenes/played_level.h"
 
 namespace zubbly {
 namespace {

@@ -1,6 +1,6 @@
 #include <fmt/core.h>
 
-#include "played_level.h"
+#include "scenes/played_level.h"
 
 namespace zubbly {
 namespace {

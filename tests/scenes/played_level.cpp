@@ -1,4 +1,4 @@
-#include "played_level.h"
+#include "scenes/played_level.h"
 
 #include <algorithm>
 
@@ -34,10 +34,7 @@ void PlayedLevel::enter(const LevelRecord& record, int world, int level) {
   services.enterWorld(world);
   LevelRecord placed = record;
   placeBoard(placed, game.engine.screen().width, game.engine.screen().height);
-  const auto create = [&](Group& parent) -> Scene& {
-    return parent.add<GameScene>(game.game.context, GameSceneParams{level}, placed);
-  };
-  ASSERT_TRUE(game.engine.scenes().gotoScene("scenes.game", create, {}));
+  ASSERT_TRUE(gotoGame(game.game.context, {.level = level}, placed, {}));
   game.step();
 }
 

@@ -5,8 +5,8 @@
 namespace zubbly {
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
+using testing::ElementsAre;
+using testing::IsEmpty;
 
 // Whatever it is given to play goes on until the test ends it.
 struct ChannelBoard : SilentAudio {

@@ -6,8 +6,8 @@
 namespace zubbly {
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
+using testing::ElementsAre;
+using testing::IsEmpty;
 
 using HeartsTest = ServicesTest;
 

@@ -7,9 +7,9 @@
 namespace zubbly {
 namespace {
 
-using ::testing::Contains;
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
 
 constexpr int day = 86'400;
 

@@ -12,10 +12,12 @@
 #include "platform/sandbox/scratch_folder.h"
 #include "platform/sandbox/virtual_host.h"
 #include "services/services.h"
+#include "support/journal_events.h"
+#include "ui/fonts.h"
 
 namespace zubbly {
 
-class ServicesTest : public ::testing::Test {
+class ServicesTest : public testing::Test {
  protected:
   static constexpr std::int64_t startTime = 1'700'000'000;
 
@@ -49,19 +51,14 @@ class ServicesTest : public ::testing::Test {
   }
 
   // The names of one kind of event since the last call.
-  std::vector<std::string> events(std::string_view kind) {
-    std::vector<std::string> names;
-    for (const Journal::Entry& entry : journal.take()) {
-      if (entry.kind == kind) names.push_back(entry.name);
-    }
-    return names;
-  }
+  std::vector<std::string> events(std::string_view kind) { return takeNames(journal, kind); }
 
   // The texts of the alert on the screen, joined; empty when there is none.
   std::string alertText() const {
     std::string joined;
-    for (const SeenObject& seen : survey(engine->stage()))
+    for (const SeenObject& seen : survey(engine->stage())) {
       joined += seen.appearance.text.value_or("");
+    }
     return joined;
   }
 

@@ -6,18 +6,16 @@
 #include <vector>
 
 #include "app/simulation.h"
-#include "platform/sandbox/scratch_folder.h"
+#include "platform/sandbox/headless_device.h"
 
 namespace zubbly {
 
 // What outlives a run of the game: hand one to two TestGames in turn to restart the program.
-struct TestDevice {
-  DeviceInfo info;
-  ScratchFolder documents;
-  RecordingConsole console;
-  BlindGraphics graphics;
+struct TestDevice : HeadlessDevice {
+  explicit TestDevice(DeviceInfo info = {})
+      : HeadlessDevice(ZUBBLY_RESOURCES), info(std::move(info)) {}
 
-  Folders folders() const;
+  DeviceInfo info;
 };
 
 // Has been through start-up, except for game.start(): it waits on the white stage.

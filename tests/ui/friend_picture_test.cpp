@@ -25,7 +25,7 @@ TEST_F(FriendPictureTest, ItAppearsOnArrivalUnlessItsPlaceHasGone) {
   show(maya, "A1");
   show(maya, "B2").remove();
   game.wait(200);
-  EXPECT_TRUE(exists(device.folders().caches / "A1.jpg"));
+  EXPECT_TRUE(exists(device.folders.caches / "A1.jpg"));
   EXPECT_TRUE(game.sees("A1.jpg"));
   EXPECT_FALSE(game.sees("B2.jpg"));
 }
@@ -37,7 +37,7 @@ TEST_F(FriendPictureTest, AHostileOrDeadRowOnlyWritesAConsoleLine) {
   show("", "A1");  // has no picture, which is no failure
   game.wait(200);
   EXPECT_THAT(device.console.lines, testing::Contains("Network error - download failed").Times(3));
-  EXPECT_TRUE(is_empty(device.folders().caches));
+  EXPECT_TRUE(is_empty(device.folders.caches));
   EXPECT_FALSE(exists(device.documents.path() / "escaped.jpg"));
 }
 

@@ -13,8 +13,9 @@ namespace {
 
 std::string hashOfAssets(const std::vector<Path>& files) {
   std::string summary;
-  for (const JobKind& kind : jobKinds)
+  for (const JobKind& kind : jobKinds) {
     summary += fmt::format("{} {}\n", kind.section, kind.version);
+  }
   for (const Path& file : files) summary += file.string() + digest(readFile(file));
   return digest(summary);
 }

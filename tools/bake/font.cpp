@@ -125,6 +125,18 @@ Json kerningPairs(const Face& face, const std::vector<int>& codes) {
   return pairs;
 }
 
+// `area` is the glyph's place on the sheet, and `kept` what was cut from drawGlyph's square.
+Json describeGlyph(Area area, Area kept, const Json& style) {
+  const int lineHeight = style.at("lineHeight");
+  const double tracking = style.value("tracking", 0.0);
+  return {{"x", area.x},
+          {"y", area.y},
+          {"width", area.width},
+          {"height", area.height},
+          {"xOffset", hundredths(kept.x / masterScale - lineHeight + tracking / 2)},
+          {"yOffset", kept.y / masterScale - lineHeight}};
+}
+
 Outputs makeFont(const std::string& stem, const Json& style, const std::string& faceFile) {
   const Face face(faceFile, style.at("size"));
   const int lineHeight = style.at("lineHeight");
@@ -148,16 +160,10 @@ Outputs makeFont(const std::string& stem, const Json& style, const std::string& 
   Json glyphs;
   for (const auto& [code, glyph] : drawn) {
     const auto& [slot, kept] = glyph;
-    const Area area = sheet.area(slot);
-    const bool isBlank = code == ' ';
-    glyphs[std::to_string(code)] = {
-        {"x", area.x},
-        {"y", area.y},
-        {"width", isBlank ? 0 : area.width},
-        {"height", isBlank ? 0 : area.height},
-        {"xOffset", isBlank ? 0 : hundredths(kept.x / masterScale - lineHeight + tracking / 2)},
-        {"yOffset", isBlank ? 0 : kept.y / masterScale - lineHeight},
-        {"advance", hundredths(face.advance(shapeFor(code, style)) + tracking)}};
+    Json& record = glyphs[std::to_string(code)];
+    record = describeGlyph(sheet.area(slot), kept, style);
+    if (code == ' ') record.update({{"width", 0}, {"height", 0}, {"xOffset", 0.0}, {"yOffset", 0}});
+    record["advance"] = hundredths(face.advance(shapeFor(code, style)) + tracking);
   }
   Outputs outputs = sheet.images(stem + ".png");
   outputs[stem + ".json"] = Json{{"lineHeight", lineHeight},

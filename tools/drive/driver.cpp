@@ -1,10 +1,10 @@
 #include "driver.h"
 
-#include <nlohmann/json.hpp>
-
+#include <map>
 #include <sstream>
 
 #include "dump.h"
+#include "platform/json_members.h"
 
 namespace zubbly {
 
@@ -22,6 +22,13 @@ class Driver::Words {
   }
 
   Vec2 point() { return {next<float>(), next<float>()}; }
+
+  SystemEvent systemEvent() {
+    const std::string name = rest();
+    if (name == "suspend") return SystemEvent::Suspend;
+    if (name == "resume") return SystemEvent::Resume;
+    throw std::invalid_argument("unknown event");
+  }
 
   std::string rest() {
     std::string text;
@@ -49,49 +56,37 @@ std::string Driver::answer(const std::string& line) {
   } catch (const std::exception& error) {
     reply = {{"ok", false}, {"error", error.what()}};
   }
-  return reply.dump(-1, ' ', false, Json::error_handler_t::replace);
+  return encodeJson(reply);
 }
 
 Json Driver::run(const std::string& command, Words& words) {
-  Simulation& game = simulation_;
-  if (command == "dump") return dump(game);
-
-  if (command == "wait") {
-    game.wait(std::max(words.next<Millis>(), 0.0));
-  } else if (command == "down") {
-    game.down(words.point());
-  } else if (command == "move") {
-    game.move(words.point());
-  } else if (command == "up") {
-    game.up(words.point());
-  } else if (command == "tap") {
-    game.tap(words.point());
-  } else if (command == "key") {
+  if (command == "dump") return dump(simulation_);
+  if (command == "key") {
     if (words.rest() != "back") throw std::invalid_argument("the only key is back");
-    return {{"consumed", game.back()}};
-  } else if (command == "system") {
-    const std::string event = words.rest();
-    if (event != "suspend" && event != "resume") throw std::invalid_argument("unknown event");
-    game.game.engine.sendSystemEvent(event == "resume" ? SystemEvent::Resume
-                                                       : SystemEvent::Suspend);
-  } else if (command == "clock") {
-    game.clock.shift(words.next<std::int64_t>());
-  } else if (command == "menu") {
-    game.jumpToMenu();
-  } else if (command == "map") {
-    game.jumpToMap(words.next<int>());
-  } else if (command == "cutscene") {
-    game.playCutscene(words.next<int>());
-  } else if (command == "level") {
-    const int world = words.next<int>();
-    game.jumpToLevel(world, words.next<int>());
-  } else if (command == "popup") {
-    game.game.popups.showCustomMessage("Zubbly", words.rest());
-  } else if (command == "shot") {
-    shoot(words.rest());
-  } else {
-    throw std::invalid_argument("unknown command " + command);
+    return {{"consumed", simulation_.back()}};
   }
+  const std::map<std::string_view, Action> silentCommands{
+      {"wait", [&] { simulation_.wait(std::max(words.next<Millis>(), 0.0)); }},
+      {"down", [&] { simulation_.down(words.point()); }},
+      {"move", [&] { simulation_.move(words.point()); }},
+      {"up", [&] { simulation_.up(words.point()); }},
+      {"tap", [&] { simulation_.tap(words.point()); }},
+      {"system", [&] { simulation_.game.engine.sendSystemEvent(words.systemEvent()); }},
+      {"clock", [&] { simulation_.clock.shift(words.next<std::int64_t>()); }},
+      {"menu", [&] { simulation_.jumpToMenu(); }},
+      {"map", [&] { simulation_.jumpToMap(words.next<int>()); }},
+      {"level",
+       [&] {
+         const int world = words.next<int>();
+         simulation_.jumpToLevel(world, words.next<int>());
+       }},
+      {"cutscene", [&] { simulation_.playCutscene(words.next<int>()); }},
+      {"popup", [&] { simulation_.game.popups.showCustomMessage("Zubbly", words.rest()); }},
+      {"shot", [&] { shoot(words.rest()); }},
+  };
+  const auto found = silentCommands.find(command);
+  if (found == silentCommands.end()) throw std::invalid_argument("unknown command " + command);
+  found->second();
   return Json::object();
 }
 

@@ -78,7 +78,7 @@ void printSummary(const Trial& trial, std::span<AttemptResult> results) {
              results.size(), std::ranges::count(results, Ending::Won, &AttemptResult::ending),
              std::ranges::count(results, Ending::Stuck, &AttemptResult::ending),
              results[results.size() / 2].score,
-             std::ranges::count(results, 3, &AttemptResult::stars));
+             std::ranges::count(results, maxStars, &AttemptResult::stars));
 }
 
 void printAttempt(const Trial& trial, const AttemptResult& result) {
@@ -139,7 +139,11 @@ int main(int argc, char** argv) {
   CLI11_PARSE(app, argc, argv);
 
   try {
-    options.campaign ? zubbly::playCampaign(options.seed) : zubbly::playtest(options);
+    if (options.campaign) {
+      zubbly::playCampaign(options.seed);
+    } else {
+      zubbly::playtest(options);
+    }
   } catch (const std::exception& error) {
     fmt::print(stderr, "zubbly-playtest: {}\n", error.what());
     return 1;

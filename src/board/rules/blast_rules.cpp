@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "board/rules/path_rules.h"
-
 namespace zubbly {
 namespace {
 

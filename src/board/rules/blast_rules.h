@@ -13,7 +13,7 @@ inline constexpr int blastFatDamage = 5;
 // Blasts spread from the last cell of the path.
 struct BlastHit {
   Cell cell;
-  bool diagonal = false;  // One of the four corners that only level 3 reaches.
+  bool diagonal = false;  // one of the four corners that only level 3 reaches
 };
 
 struct BlastLines {

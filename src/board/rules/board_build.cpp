@@ -50,8 +50,7 @@ FrameId randomColour(const LevelRecord& level, Random& random) {
 BoardState buildCells(const LevelRecord& level, Random& random) {
   BoardState board{.boardTiles = {level.level.rows(), level.level.cols()},
                    .floorTiles = {level.puddles.rows(), level.puddles.cols()}};
-  for (int index = 0; index < level.level.size(); ++index) {
-    const Cell cell = level.level.cellAt(index);
+  for (const Cell cell : level.level.cells()) {
     addTile(board, level, cell, random);
     if (!level.puddles.empty()) addFloorTile(board, cell, level.puddles[cell]);
   }
@@ -63,7 +62,7 @@ BoardState buildCells(const LevelRecord& level, Random& random) {
 }
 
 Progress startingProgress(const LevelRecord& level) {
-  Progress progress{.timeLeft = static_cast<double>(level.levelTime),
+  Progress progress{.timeLeft = static_cast<Millis>(level.levelTime),
                     .targets = level.gameModeParams.targets};
   for (const FloorCode floor : level.puddles) {
     countFloor(progress, floor, level.gameModeParams.iceBecomesPuddle);

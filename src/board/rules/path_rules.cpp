@@ -60,9 +60,7 @@ int previewPowerLevel(const BoardState& board, const Path& path,
                       const ComboThresholds& thresholds) {
   const int aliens = countInPath(board, path, TileType::ColourAlien) +
                      countInPath(board, path, TileType::FatAlien);
-  int level = maxPowerLevel;
-  while (level > 0 && aliens < thresholds[level - 1]) --level;
-  return level;
+  return earnedPowerLevel(aliens, thresholds);
 }
 
 int pathScore(int length) {

@@ -8,11 +8,10 @@
 namespace zubbly {
 
 inline constexpr int minPathAliens = 3;
-inline constexpr int maxPowerLevel = 3;
 
 // What decides, apart from the board itself, which tiles a path may take.
 struct PathConditions {
-  int powerLevel = 0;  // Any level admits frozen aliens.
+  int powerLevel = 0;  // any level admits frozen aliens
   bool tutorialActive = false;
 };
 
@@ -36,7 +35,10 @@ int previewPowerLevel(const BoardState& board, const Path& path, const ComboThre
 
 // The points of the tile at `position` in a path, the hero being 0.
 constexpr int tileScore(int position) {
-  return 100 + 50 * ((position - 1) / 3);
+  constexpr int firstPoints = 100;
+  constexpr int raise = 50;
+  constexpr int tilesPerRaise = 3;
+  return firstPoints + raise * ((position - 1) / tilesPerRaise);
 }
 
 // `length` counts the hero.

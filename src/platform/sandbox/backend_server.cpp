@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "platform/files.h"
-#include "platform/host.h"
 #include "platform/json_file.h"
 #include "platform/json_members.h"
 #include "platform/sandbox/test_accounts.h"
@@ -94,8 +93,7 @@ json BackendServer::updateUserData(const json& request, const std::string& calle
   const json& data = member(request, "Data");
   if (!data.is_object()) return badRequest();
   takeTexts(data, players_[caller]);
-  if (const std::error_code error = replaceFile(file_, json(players_).dump(2))) {
-    console_.print("Could not save the test backend: " + error.message());
+  if (!saveFile(file_, encodeJson(players_, /*indent=*/2), console_)) {
     return {{"code", 500}, {"status", "InternalError"}};
   }
   return ok(json::object());

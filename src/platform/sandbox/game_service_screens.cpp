@@ -15,7 +15,6 @@ constexpr float rowPitch = 40;
 constexpr float firstRowY = -139;
 constexpr float footerTop = 180;
 constexpr float buttonHeight = 36;
-constexpr Millis appearTime = 160;
 constexpr Millis bannerSlide = 300;
 constexpr Millis bannerHold = 2200;
 
@@ -122,8 +121,7 @@ void GameServiceScreens::showList(const std::string& title, const std::string& s
   pageIndex_ = 0;
   turnPage(0);
 
-  card.setScale(0.85f);
-  card.scope().tween(card, {.scale = 1}, appearTime, ease::outBack);
+  popIn(card);
 }
 
 void GameServiceScreens::addFooter(Group& card) {

@@ -8,7 +8,9 @@ namespace zubbly {
 
 struct HeadlessDevice {
   explicit HeadlessDevice(std::filesystem::path resources)
-      : folders{std::move(resources), documents.path(), documents.path()} {}
+      : folders{std::move(resources), documents.path(), documents.path() / "caches"} {
+    create_directory(folders.caches);
+  }
 
   ScratchFolder documents;
   Folders folders;

@@ -15,10 +15,7 @@ Outbox::Outbox(Engine& engine)
 bool Outbox::add(const nlohmann::json& item) {
   nlohmann::json list = items();
   list.push_back(item);
-  const std::error_code error =
-      replaceFile(file_, list.dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
-  if (error) engine_.host().console.print("Could not save the outbox: " + error.message());
-  return !error;
+  return saveFile(file_, encodeJson(list, /*indent=*/2), engine_.host().console);
 }
 
 nlohmann::json Outbox::items() const {

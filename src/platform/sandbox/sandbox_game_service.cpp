@@ -9,13 +9,14 @@
 #include "platform/host.h"
 #include "platform/json_file.h"
 #include "platform/json_members.h"
+#include "platform/sandbox/connection.h"
 #include "platform/sandbox/game_service_listing.h"
 #include "platform/settings.h"
 
 namespace zubbly {
 namespace {
 
-constexpr int answerDelay = 100;
+constexpr Millis answerDelay = Connection::latency;
 
 bool isKnownAs(const GameServiceIds& ids, const std::string& identifier) {
   return identifier == ids.iOS || identifier == ids.Android;
@@ -122,11 +123,7 @@ void SandboxGameService::load() {
 
 bool SandboxGameService::save() {
   const nlohmann::json saved{{"scores", scores_}, {"achievements", unlocked_}};
-  const std::error_code error = replaceFile(file_, saved.dump());
-  if (error) {
-    host_.console.print(fmt::format("Could not save {}: {}", file_.string(), error.message()));
-  }
-  return !error;
+  return saveFile(file_, encodeJson(saved), host_.console);
 }
 
 }  // namespace zubbly

@@ -12,7 +12,7 @@
 namespace zubbly {
 namespace {
 
-constexpr int checkEveryMs = 1000;
+constexpr Millis checkInterval = 1000;
 constexpr int highestBadge = 99;
 
 }  // namespace
@@ -27,7 +27,7 @@ SandboxNotifications::SandboxNotifications(Engine& engine, SystemUi& systemUi)
   engine.onSystemEvent.listen(scope_, [this](SystemEvent event) {
     if (event == SystemEvent::Suspend || event == SystemEvent::Exit) save();
   });
-  scope_.every(checkEveryMs, [this] { deliverDue(); });
+  scope_.every(checkInterval, [this] { deliverDue(); });
 }
 
 void SandboxNotifications::schedule(const Notification& notification) {
@@ -54,9 +54,7 @@ void SandboxNotifications::save() const {
   for (const auto& [time, text, badge] : pending_) {
     saved.push_back({{"time", time}, {"text", text}, {"badge", badge}});
   }
-  if (const std::error_code error = replaceFile(file_, saved.dump())) {
-    host_.console.print("Could not save the notifications: " + error.message());
-  }
+  saveFile(file_, encodeJson(saved), host_.console);
 }
 
 bool SandboxNotifications::deliverDue() {

@@ -99,9 +99,7 @@ void SandboxStore::consumePurchase(const std::string& productId,
 
 void SandboxStore::saveUnfinished() {
   const nlohmann::json saved{{"unfinished", unfinished_}};
-  if (const std::error_code error = replaceFile(file_, saved.dump())) {
-    engine_.host().console.print("Could not save the test store: " + error.message());
-  }
+  saveFile(file_, encodeJson(saved), engine_.host().console);
 }
 
 }  // namespace zubbly

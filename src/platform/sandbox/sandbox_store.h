@@ -1,5 +1,4 @@
-// A store that charges nothing. Like a real one, it remembers a purchase until the game finishes
-// it.
+// A store that charges nothing. Like a real one, it keeps a purchase until the game finishes it.
 #pragma once
 
 #include <filesystem>

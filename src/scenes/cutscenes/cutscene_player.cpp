@@ -71,7 +71,7 @@ void CutscenePlayer::finishScene() {
 }
 
 void CutscenePlayer::closeScene(DisplayObject& curtain) {
-  if (const auto next = sceneLayer_->cutscene().next) return fade(*next, true);
+  if (const auto next = sceneLayer_->cutscene().next) return fade(*next, /*skipFadeIn=*/true);
   timeline(layer_->scope())
       .remove(sceneLayer_)
       .call(onCovered_)

@@ -3,11 +3,12 @@
 #include "engine/engine.h"
 #include "engine/text.h"
 #include "engine/timeline.h"
+#include "ui/background_size.h"
+#include "ui/fonts.h"
 
 namespace zubbly {
 namespace {
 
-constexpr Size leastBackground{360, 572};
 constexpr float slowTurn = 100;
 constexpr Millis slowTurnTime = 9000;
 constexpr float bubbleHeight = 220;
@@ -27,8 +28,7 @@ CutsceneStage::CutsceneStage(Engine& engine, Cutscene cutscene, std::function<vo
     : Group(engine),
       cutscene_(std::move(cutscene)),
       onCue_(std::move(onCue)),
-      backgroundSize_{std::max(leastBackground.width, engine.screen().width),
-                      std::max(leastBackground.height, engine.screen().height)} {
+      backgroundSize_(backgroundSize(engine.screen())) {
   if (!cutscene_.sheet.empty()) {
     sheet_ = engine.resources().sheet("images.cutscenes." + std::string(cutscene_.sheet),
                                       SheetLoadMode::SuffixDescriptor);
@@ -115,7 +115,7 @@ void CutsceneStage::say(Vec2 speaker, const Speech& speech) {
                                     Size{speech.bubbleWidth, bubbleHeight});
   back.setScale(speech.bubbleScale);
   if (speech.tail == Tail::Left) back.xScale = -back.xScale;
-  bubble_->addAt<BitmapText>(speech.textAt, "bubbleBitmap3", speech.text, speech.textSize);
+  bubble_->addAt<BitmapText>(speech.textAt, fonts::speech, speech.text, speech.textSize);
 }
 
 void CutsceneStage::beamDown(Millis delay, Action onBeam) {

@@ -5,12 +5,11 @@
 #include "catalogue/level_record.h"
 #include "engine/engine.h"
 #include "engine/image.h"
-#include "scenes/game/hud_style.h"
+#include "ui/background_size.h"
 
 namespace zubbly {
 namespace {
 
-constexpr float leastBackgroundHeight = 572;
 constexpr float stripHeight = 128;
 constexpr int rowsPerStrip = 3;
 constexpr int skyStrip = 1;
@@ -22,7 +21,7 @@ void drawStrips(Group& layer, const LevelRecord& level, int world) {
   const auto addStrip = [&](int number, float top, float bottom) {
     layer.addAt<Image>({screen.width / 2, (top + bottom) / 2},
                        fmt::format("images/worlds/world{}/s{}.png", world, number),
-                       Size{backgroundWidth(screen), bottom - top});
+                       Size{backgroundSize(screen).width, bottom - top});
   };
 
   float y = level.paddingY - 30 + stripHeight / 2;
@@ -42,7 +41,7 @@ void drawBackground(Group& layer, const LevelRecord& level, int world) {
   const Screen& screen = layer.engine().screen();
   layer.addAt<Image>(screen.centre() + Vec2{0, 5},
                      fmt::format("images/worlds/world{}/k1Back.png", world),
-                     Size{backgroundWidth(screen), std::max(leastBackgroundHeight, screen.height)});
+                     backgroundSize(screen));
 }
 
 }  // namespace zubbly

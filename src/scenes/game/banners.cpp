@@ -1,9 +1,11 @@
 #include "scenes/game/banners.h"
 
 #include "board/board.h"
+#include "board/board_banner.h"
 #include "engine/image.h"
 #include "engine/text.h"
 #include "services/services.h"
+#include "ui/fonts.h"
 
 namespace zubbly {
 namespace {
@@ -27,25 +29,13 @@ Banner& addBanner(Board& board, Services& services) {
   return board.attemptBanners().add<Banner>(services.audio, services.panelScale());
 }
 
-// `showing` is the flag that keeps other banners from opening meanwhile.
-void showOverBoard(Banner& banner, const BannerTiming& timing, BannerCues cues,
-                   OverlayState& overlay, bool& showing) {
-  showing = true;
-  cues.onDrop = [&overlay] { overlay.inputLocked = true; };
-  cues.onGone = [&overlay, &showing, onGone = std::move(cues.onGone)] {
-    overlay.inputLocked = showing = false;
-    if (onGone) onGone();
-  };
-  banner.show(timing, std::move(cues));
-}
-
 }  // namespace
 
 void addMission(Group& panel, const Mission& mission) {
   panel.addAt<Image>(mission.iconPosition, "images/gameUI/missions/" + mission.icon.image + ".png",
                      mission.icon.size);
-  panel.addAt<BitmapText>({0, mission.titleY}, "bubbleBitmapRed", "Mission", 38);
-  panel.addAt<BitmapText>({0, mission.textY}, "bubbleBitmap", mission.text, mission.textSize,
+  panel.addAt<BitmapText>({0, mission.titleY}, fonts::title, "Mission", 38);
+  panel.addAt<BitmapText>({0, mission.textY}, fonts::body, mission.text, mission.textSize,
                           TextLayout{.lineSpacing = 0.92f, .fitWidth = 256});
 }
 

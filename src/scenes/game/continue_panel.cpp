@@ -12,6 +12,7 @@
 #include "services/services.h"
 #include "services/tuning.h"
 #include "ui/banner.h"
+#include "ui/fonts.h"
 
 namespace zubbly {
 namespace {
@@ -47,7 +48,7 @@ class ContinuePanel : public SlidingPanel {
   Services& services_ = context_.services;
   ContinueOffer offer_;
   SheetRef sheet_;
-  Group& panel_;  // Its origin is its centre.
+  Group& panel_;  // its origin is its centre
   Handle<Text> balance_;
 };
 
@@ -59,15 +60,12 @@ ContinuePanel::ContinuePanel(Engine& engine, SceneContext& context, ContinueOffe
           engine.resources().sheet("images.gameUI.failed.failUi", SheetLoadMode::BaseDescriptor)),
       panel_(content().addAt<Group>(engine.screen().centre())) {
   panel_.add<Image>("images/general/panel_back_medium.png", panelSize).keepEnds(100, 372);
-  panel_.addAt<BitmapText>({0, -58}, "bubbleBitmapRed", "Continue\nPlaying?", 44,
+  panel_.addAt<BitmapText>({0, -58}, fonts::title, "Continue\nPlaying?", 44,
                            TextLayout{.lineSpacing = 0.8f});
   addButtons();
   addBalance();
 
-  engine.input().onBackKey.listen(scope(), [this] {
-    onContinueBackKey();
-    return true;
-  });
+  engine.input().captureBackKey(scope(), [this] { onContinueBackKey(); });
   // The buttons wait for the mourners, so that a finger still playing buys nothing.
   isEnabled = false;
   slideIn(
@@ -76,16 +74,16 @@ ContinuePanel::ContinuePanel(Engine& engine, SceneContext& context, ContinueOffe
 
 void ContinuePanel::addButtons() {
   const auto addButton = [this](float y, std::string_view frame) -> Button& {
-    return panel_.addAt<Button>({0, y}, Release::Inside, sheet_, sheet_->frameNumber(frame));
+    return panel_.addAt<Button>({0, y}, Release::Inside, sheet_, frame);
   };
   Button& munch = addButton(18, "btn_pill_green");
   munch.id = "munch";
   munch.onRelease = [this] { buyContinue(); };
   const std::string label =
       offer_.timedLevel ? "+20 Seconds" : fmt::format("+{}Munches", continueMoves);
-  munch.addAt<BitmapText>({-42, -3}, "bubbleBitmapBrown", label, 25);
+  munch.addAt<BitmapText>({-42, -3}, fonts::price, label, 25);
   munch.addAt<FrameImage>({56, -2}, sheet_, "coin");
-  munch.addAt<BitmapText>({88, -3}, "bubbleBitmapBrown", std::to_string(continueCost), 26);
+  munch.addAt<BitmapText>({88, -3}, fonts::price, std::to_string(continueCost), 26);
 
   Button& no = addButton(74, "btn_no_thanks0001");
   no.id = "no";
@@ -98,7 +96,7 @@ void ContinuePanel::addBalance() {
   auto& badge = panel_.addAt<Group>({110, 2 - panelSize.height / 2});
   badge.add<FrameImage>(sheet, "cash_bg");
   badge.addAt<FrameImage>({-26, -2}, sheet, "coin_noglow").setScale(0.42f);
-  balance_ = badge.addAt<BitmapText>({-12, -2}, "bubbleBitmap", "", 22, TextLayout{.fitWidth = 46});
+  balance_ = badge.addAt<BitmapText>({-12, -2}, fonts::body, "", 22, TextLayout{.fitWidth = 46});
   balance_->anchor.x = 0;
   showBalance();
 }
@@ -122,7 +120,11 @@ void ContinuePanel::dropMourners() {
 
 void ContinuePanel::onContinueBackKey() {
   if (!isEnabled || context_.panels.panelBusy()) return;
-  context_.panels.coinStoreOpen() ? onContinueStoreClose() : decline();
+  if (context_.panels.coinStoreOpen()) {
+    onContinueStoreClose();
+  } else {
+    decline();
+  }
 }
 
 void ContinuePanel::buyContinue() {
@@ -158,9 +160,9 @@ void showOutOfMovesGift(Group& layer, Services& services, Action onGone) {
   banner.addPanelBack();
   Group& panel = banner.content();
   panel.addAt<Image>({-110, -58}, "images/gameUI/missions/missionIcons_0005.png", Size{98, 80});
-  panel.addAt<BitmapText>({0, -42}, "bubbleBitmapRed", "Oh uh...", 38);
+  panel.addAt<BitmapText>({0, -42}, fonts::title, "Oh uh...", 38);
   panel.addAt<BitmapText>(
-      {0, 20}, "bubbleBitmap",
+      {0, 20}, fonts::body,
       "You don't have any moves left...\nTake these free coins and\nbuy some more!", 24,
       TextLayout{.lineSpacing = 0.92f, .fitWidth = 256});
   banner.dropWithoutDim({}, {.onGone = std::move(onGone)});

@@ -13,7 +13,7 @@ inline constexpr int continueCost = 60;
 struct ContinueOffer {
   bool timedLevel = false;
   int playsToWin = 0;
-  Action onContinue;  // It has been paid for.
+  Action onContinue;  // it has been paid for
   Action onDecline;
 };
 

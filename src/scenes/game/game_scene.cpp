@@ -10,6 +10,7 @@
 #include "scenes/game/pause_panel.h"
 #include "scenes/game/power_tray.h"
 #include "scenes/game/powerups.h"
+#include "scenes/game/rules/power_bar.h"
 #include "scenes/game/score_bar.h"
 #include "scenes/game/tutorial.h"
 #include "scenes/game/won_panel.h"
@@ -80,10 +81,7 @@ GameScene::~GameScene() = default;
 
 void GameScene::show(ScenePhase phase) {
   if (phase != ScenePhase::Did) return;
-  engine().input().onBackKey.listen(scope(), [this] {
-    onGameBackKey();
-    return true;
-  });
+  engine().input().captureBackKey(scope(), [this] { onGameBackKey(); });
   board_.start();
   beginAttempt();
 }
@@ -166,7 +164,11 @@ void GameScene::previewPowerBar(int level) {
 
 void GameScene::updatePowerBar(int lastLevel, int level) {
   if (board_.state().turn.levelOver) return;
-  lastLevel > 0 ? controls_->tray.emptyPowerBar() : previewPowerBar(level);
+  if (lastLevel > 0) {
+    controls_->tray.emptyPowerBar();
+  } else {
+    previewPowerBar(level);
+  }
   controls_->tray.showPowerLevel(lastLevel, level);
 }
 
@@ -225,7 +227,11 @@ void GameScene::endLevel(bool won) {
   Timeline steps = timeline(scope());
   if (!won) steps.wait(failurePause);
   steps.tween(dim, {.alpha = 1}, DimLayer::fadeTime).call([this, result, &dim] {
-    result.won ? showWonPanel(result, dim) : showContinuePanel(result, dim);
+    if (result.won) {
+      showWonPanel(result, dim);
+    } else {
+      showContinuePanel(result, dim);
+    }
   });
 }
 

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <optional>
-#include <vector>
 
 #include "board/tile.h"
 #include "platform/geometry.h"
@@ -28,7 +27,7 @@ struct GameSnapshot {
   int powerLevel = 0;
   bool levelOver = false;
   bool tutorialActive = false;
-  bool ready = false;  // At rest, and a drag would be taken.
+  bool ready = false;  // at rest, and a drag would be taken
   Grid<TileSnapshot> tiles;
 };
 

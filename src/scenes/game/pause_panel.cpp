@@ -8,13 +8,13 @@
 #include "services/services.h"
 #include "services/tuning.h"
 #include "ui/button.h"
+#include "ui/fonts.h"
 #include "ui/message_popups.h"
 #include "ui/volume_slider.h"
 
 namespace zubbly {
 namespace {
 
-constexpr float dimOpacity = 0.34f;
 constexpr Slide opening{.time = 250, .easing = ease::outQuad, .delay = DimLayer::fadeTime};
 constexpr Slide confirmOpening{.time = 250, .easing = ease::outQuad};
 constexpr Slide closing{.time = 250, .easing = ease::inQuad};
@@ -35,7 +35,7 @@ void wire(Button& button, std::string id, float scale, Action onRelease) {
 
 PausePanel::PausePanel(Engine& engine, SceneContext& context, const HudAtlas& atlas,
                        const GameState& state, PauseActions actions)
-    : SlidingPanel(engine, {dimOpacity, context.services.panelScale()}),
+    : SlidingPanel(engine, {DimLayer::usualOpacity, context.services.panelScale()}),
       context_(context),
       state_(state),
       actions_(std::move(actions)) {
@@ -46,10 +46,7 @@ PausePanel::PausePanel(Engine& engine, SceneContext& context, const HudAtlas& at
   addVolumeBox(panel, atlas);
   addButtons(panel, atlas);
 
-  engine.input().onBackKey.listen(scope(), [this] {
-    onPauseBackKey();
-    return true;
-  });
+  engine.input().captureBackKey(scope(), [this] { onPauseBackKey(); });
   context.services.audio.playSound("btnOpen");
   context.services.audio.duckAudio();
   slideIn(0, {}, opening);
@@ -58,13 +55,9 @@ PausePanel::PausePanel(Engine& engine, SceneContext& context, const HudAtlas& at
 void PausePanel::addVolumeBox(Group& panel, const HudAtlas& atlas) {
   auto& box = panel.addAt<Group>({0, 60});
   box.add<Image>("images/general/sunken_box_big.png", Size{268, 126});
-  box.addAt<BitmapText>({0, -39}, "bubbleBitmapRed", "Volume", 38);
-  const auto addRow = [&](float y, std::string_view label, VolumeKind kind) {
-    box.addAt<FrameImage>({-94, y}, atlas.hudSheet, label);
-    box.addAt<VolumeSlider>({34, y}, context_.services.audio, atlas.hudSheet, kind);
-  };
-  addRow(0, "title_music", VolumeKind::Music);
-  addRow(36, "title_sfx", VolumeKind::Sound);
+  box.addAt<BitmapText>({0, -39}, fonts::title, "Volume", 38);
+  addVolumeRow(box, 0, context_.services.audio, atlas.hudSheet, VolumeKind::Music);
+  addVolumeRow(box, 36, context_.services.audio, atlas.hudSheet, VolumeKind::Sound);
 }
 
 void PausePanel::addButtons(Group& panel, const HudAtlas& atlas) {
@@ -106,7 +99,7 @@ void PausePanel::confirmRetry() {
   if (context_.services.hearts.numHearts() < 1 && !debugEnabled) {
     context_.popups.showCustomMessage("Oh Uh...",
                                       "We're sorry, but you don't have\nenough hearts to retry...",
-                                      {.smallTitle = true, .smallText = true});
+                                      MessageStyle::SmallTitleAndText);
     return;
   }
   closePausePanel();
@@ -133,14 +126,15 @@ void PausePanel::quit() {
 void PausePanel::showConfirmPanel(std::string title, Action onOk) {
   const SheetRef sheet =
       engine().resources().sheet("images.gameUI.quit.quitUi", SheetLoadMode::BaseDescriptor);
-  confirmation_ = add<SlidingPanel>(SlidingPanelStyle{dimOpacity, context_.services.panelScale()});
+  confirmation_ =
+      add<SlidingPanel>(SlidingPanelStyle{DimLayer::usualOpacity, context_.services.panelScale()});
   Group& box = addNoticeBox(confirmation_->content(), engine().screen().centre());
-  box.addAt<BitmapText>({0, -44}, "bubbleBitmapRed", std::move(title), 38);
+  box.addAt<BitmapText>({0, -44}, fonts::title, std::move(title), 38);
   box.addAt<FrameImage>({-108, -56}, sheet, "quit_alien").setScale(0.88f);
   box.addAt<FrameImage>({0, -10}, sheet, "title_lose_life");
 
   const auto button = [&](float x, std::string_view frame) -> Button& {
-    return box.addAt<Button>({x, 36}, Release::Anywhere, sheet, sheet->frameNumber(frame));
+    return box.addAt<Button>({x, 36}, Release::Anywhere, sheet, frame);
   };
   wire(button(-42, "btn_ok"), "ok", 0.92f, std::move(onOk));
   wire(button(42, "btn_cancel"), "cancel", 0.92f, [this] { closeConfirmPanel(); });

@@ -8,19 +8,18 @@
 #include "scenes/scene_context.h"
 #include "services/services.h"
 #include "ui/button.h"
+#include "ui/fonts.h"
 #include "ui/message_popups.h"
 
 namespace zubbly {
 namespace {
 
-constexpr float dimOpacity = 0.34f;
 constexpr Slide opening{.time = 300, .easing = ease::outQuad, .delay = DimLayer::fadeTime};
 constexpr Slide closing{.time = 250, .easing = ease::inQuad};
 constexpr float headerY = -151;
 constexpr float firstRowY = -18;
 constexpr float rowSpacing = 76;
 constexpr float soldOutAlpha = 0.4f;
-constexpr MessageStyle smallMessage{.smallTitle = true, .smallText = true};
 
 // By `chosenCharacter`: the atlas has Zor's pictures before Vuraz's.
 constexpr std::array buySequences{"powerBuyChar1", "powerBuyChar3", "powerBuyChar2"};
@@ -38,7 +37,7 @@ void markSoldOut(Button& buy) {
 
 PowerPanel::PowerPanel(Engine& engine, SceneContext& context, const HudAtlas& atlas,
                        PowerPanelOptions options)
-    : SlidingPanel(engine, {dimOpacity, context.services.panelScale()}),
+    : SlidingPanel(engine, {DimLayer::usualOpacity, context.services.panelScale()}),
       context_(context),
       options_(std::move(options)) {
   auto& panel = content().addAt<Group>(engine.screen().centre());
@@ -53,10 +52,7 @@ PowerPanel::PowerPanel(Engine& engine, SceneContext& context, const HudAtlas& at
     addRow(panel, atlas, level, firstRowY + rowSpacing * static_cast<float>(level - 1));
   }
 
-  engine.input().onBackKey.listen(scope(), [this] {
-    onPowerPanelBackKey();
-    return true;
-  });
+  engine.input().captureBackKey(scope(), [this] { onPowerPanelBackKey(); });
   isEnabled = false;
   slideIn(
       0, [this] { isEnabled = true; }, opening);
@@ -66,12 +62,12 @@ void PowerPanel::addBalance(Group& panel, const HudAtlas& atlas, float y) {
   auto& cash = panel.addAt<Group>({91, y});
   cash.add<FrameImage>(atlas.hudSheet, "zz_cash_bg");
   cash.addAt<FrameImage>({-18, -5}, atlas.hudSheet, "zz_powerup_orb");
-  balance_ = cash.addAt<BitmapText>({-2, -4}, "bubbleBitmap2",
+  balance_ = cash.addAt<BitmapText>({-2, -4}, fonts::label,
                                     std::to_string(context_.services.player.playerOrbs), 22,
                                     TextLayout{.fitWidth = 32});
   balance_->anchor.x = 0;
-  panel.addAt<BitmapText>({-44, y - 2}, "bubbleBitmap2", "You can buy each\npower once per game",
-                          20, TextLayout{.lineSpacing = 0.8f});
+  panel.addAt<BitmapText>({-44, y - 2}, fonts::label, "You can buy each\npower once per game", 20,
+                          TextLayout{.lineSpacing = 0.8f});
 }
 
 void PowerPanel::addRow(Group& panel, const HudAtlas& atlas, int level, float y) {
@@ -79,14 +75,13 @@ void PowerPanel::addRow(Group& panel, const HudAtlas& atlas, int level, float y)
   row.add<Image>("images/general/sunken_box_get_lives_powerups.png", Size{268, 70});
   const char* pictures = buySequences.at(context_.services.player.chosenCharacter - 1);
   row.addAt<Sprite>({-95, -11}, atlas.hudSequences, pictures).setFrame(level);
-  row.addAt<BitmapText>({-10, 0}, "bubbleBitmapRed2", fmt::format("Level {}\nPower", level), 22,
+  row.addAt<BitmapText>({-10, 0}, fonts::counter, fmt::format("Level {}\nPower", level), 22,
                         TextLayout{.lineSpacing = 0.72f});
 
   auto& buy = row.addAt<Button>({86, 3}, Release::Inside, atlas.hudSequences, "buy");
   buy.id = fmt::format("buy{}", level);
   buy.addAt<FrameImage>({-25, -5}, atlas.hudSheet, "zz_powerup_orb");
-  buy.addAt<BitmapText>({-2, -7}, "bubbleBitmapBrown", std::to_string(orbCost(level)), 24)
-      .anchor.x = 0;
+  buy.addAt<BitmapText>({-2, -7}, fonts::price, std::to_string(orbCost(level)), 24).anchor.x = 0;
   buy.onRelease = [this, level, &buy] {
     if (onPowerLevelBuy(level)) markSoldOut(buy);
   };
@@ -99,19 +94,20 @@ bool PowerPanel::onPowerLevelBuy(int level) {
   MessagePopups& popups = context_.popups;
   services.audio.playSound("btnOpen");
   if (services.player.playerOrbs >= orbCost(level) && options_.power.powerLevel >= level) {
-    popups.showCustomMessage("Oh Uh!", "You're already powered up\nto this level!", smallMessage);
+    popups.showCustomMessage("Oh Uh!", "You're already powered up\nto this level!",
+                             MessageStyle::SmallTitleAndText);
     return false;
   }
   if (!services.player.spendOrbs(orbCost(level))) {
     popups.showCustomMessage("Oh Uh!", "You don't have enough power orbs\nto buy a power up level!",
-                             smallMessage);
+                             MessageStyle::SmallTitleAndText);
     return false;
   }
 
   options_.powerLevelsBought.at(level - 1) = true;
   balance_->setText(std::to_string(services.player.playerOrbs));
   popups.showCustomMessage("Success!", fmt::format("You've just powered up to level {}!", level),
-                           {.smallTitle = true});
+                           MessageStyle::SmallTitle);
   logLevelEvent(services, "powerup_flame_bought", {{"powerup", level}});
   options_.onBought(level);
   closePowerPanel();
@@ -125,7 +121,7 @@ void PowerPanel::onPowerPanelBackKey() {
 void PowerPanel::onPowerPanelClose() {
   if (options_.tutorialPurchaseStep) {
     context_.popups.showCustomMessage("Tutorial", "Please purchase a power level\nto continue",
-                                      smallMessage);
+                                      MessageStyle::SmallTitleAndText);
     return;
   }
   context_.services.audio.playSound("btnClose");

@@ -4,8 +4,8 @@
 #include <array>
 #include <functional>
 
+#include "catalogue/level_record.h"
 #include "engine/text.h"
-#include "scenes/game/rules/power_bar.h"
 #include "ui/sliding_panel.h"
 
 namespace zubbly {

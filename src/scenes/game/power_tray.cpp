@@ -3,10 +3,14 @@
 #include <fmt/core.h>
 
 #include "board/board.h"
+#include "board/effects.h"
 #include "engine/engine.h"
 #include "scenes/game/hud_atlas.h"
-#include "scenes/game/hud_style.h"
+#include "scenes/game/pulse.h"
+#include "scenes/game/rules/power_bar.h"
 #include "services/services.h"
+#include "ui/background_size.h"
+#include "ui/fonts.h"
 
 namespace zubbly {
 namespace {
@@ -27,7 +31,7 @@ PowerTray::PowerTray(Engine& engine, const HudAtlas& atlas, Services& services, 
 
   // The power bar shows through a slot in the bottom bar.
   auto& bottomBar = addAt<FrameImage>(foot - Vec2{0, 18}, atlas.hudSheet, "btm_bar");
-  bottomBar.width = backgroundWidth(screen);
+  bottomBar.width = backgroundSize(screen).width;
   addAt<Rectangle>(foot, Size{bottomBar.width, bottomBar.height - 6}, troughColour).anchor.y = 1;
   powerBar_ = addAt<Sprite>(foot + Vec2{barStartFromCentre, 0}, atlas.hudSequences, "powerLevel");
   powerBar_->anchor = {0, 1};
@@ -64,8 +68,8 @@ void PowerTray::addPowerupButton(const HudAtlas& atlas, int level, Vec2 position
   button->id = powerupIds.at(level - 1);
   image = button->add<Sprite>(atlas.hudSequences, "power");
   image->setFrame(level);
-  text = addAt<BitmapText>(position + Vec2{19, -4}, "bubbleBitmap2", "", 18,
-                           TextLayout{.fitWidth = 15});
+  text =
+      addAt<BitmapText>(position + Vec2{19, -4}, fonts::label, "", 18, TextLayout{.fitWidth = 15});
 }
 
 void PowerTray::updatePowerBar(int level, int pathLength) {
@@ -104,8 +108,7 @@ void PowerTray::playLevelUp(int level) {
 }
 
 void PowerTray::playEffect(const std::string& sequence, Vec2 position) {
-  auto& effect = addAt<Sprite>(position, board_.boardSequences(), sequence);
-  effect.play(sequence, [&effect] { effect.remove(); });
+  playOnce(addAt<Sprite>(position, board_.boardSequences()), sequence);
 }
 
 void PowerTray::showPowerupStock() {

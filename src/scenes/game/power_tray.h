@@ -2,11 +2,10 @@
 #pragma once
 
 #include <array>
-#include <functional>
 
+#include "catalogue/level_record.h"
 #include "engine/text.h"
 #include "save/records.h"
-#include "scenes/game/rules/power_bar.h"
 #include "ui/button.h"
 
 namespace zubbly {

@@ -3,7 +3,9 @@
 #include "board/game_state.h"
 #include "engine/engine.h"
 #include "scenes/game/hud_atlas.h"
-#include "scenes/game/hud_style.h"
+#include "scenes/game/pulse.h"
+#include "ui/background_size.h"
+#include "ui/fonts.h"
 
 namespace zubbly {
 namespace {
@@ -18,17 +20,17 @@ constexpr float starPulse = 1.7f;
 ScoreBar::ScoreBar(Engine& engine, const HudAtlas& atlas, const GameState& state)
     : Group(engine), state_(state), topBar_(add<FrameImage>(atlas.hudSheet, "top_bar")) {
   const float centre = engine.screen().centre().x;
-  topBar_.width = backgroundWidth(engine.screen());
+  topBar_.width = backgroundSize(engine.screen()).width;
   topBar_.moveTo({centre, std::floor(topBar_.height / 2)});
 
   addAt<FrameImage>({centre, 24}, atlas.hudSheet, state.timedLevel() ? "xsecsBox" : "munchBox1");
   auto& scoreBox = add<FrameImage>(atlas.hudSheet, "pointsBox");
   scoreBox.moveTo({scoreBox.width / 2 + 3, topBar_.y - 1});
-  scoreText_ = addAt<BitmapText>({scoreBox.x, scoreBox.y - 5}, "bubbleBitmapRed2", "", 18,
+  scoreText_ = addAt<BitmapText>({scoreBox.x, scoreBox.y - 5}, fonts::counter, "", 18,
                                  TextLayout{.fitWidth = 62});
   scoreText_->id = "scoreText";
-  movesText_ = addAt<BitmapText>({centre, scoreBox.y - 7}, "bubbleBitmapRed", "", 34,
-                                 TextLayout{.fitWidth = 46});
+  movesText_ =
+      addAt<BitmapText>({centre, scoreBox.y - 7}, fonts::title, "", 34, TextLayout{.fitWidth = 46});
   movesText_->id = "movesText";
 
   Vec2 place{std::floor(scoreBox.x + scoreBox.width / 2 + 11), 0};

@@ -5,7 +5,7 @@
 
 #include "engine/engine.h"
 #include "engine/timeline.h"
-#include "scenes/game/rules/level_result.h"
+#include "save/records.h"
 #include "services/audio.h"
 
 namespace zubbly {

@@ -31,9 +31,17 @@ void Tutorial::setUp() {
   }
 
   const LevelRecord& level = state.levelRecord;
-  level.tutorialPowerup == TutorialGift::None ? showPathGesture() : giveGift(level.tutorialPowerup);
+  if (level.tutorialPowerup == TutorialGift::None) {
+    showPathGesture();
+  } else {
+    giveGift(level.tutorialPowerup);
+  }
   tray_.showPowerupStock();
-  level.tutorialHideGrid ? board_.lightEveryTile() : shadeUnlitTiles();
+  if (level.tutorialHideGrid) {
+    board_.lightEveryTile();
+  } else {
+    shadeUnlitTiles();
+  }
 }
 
 void Tutorial::giveGift(TutorialGift gift) {
@@ -63,7 +71,11 @@ void Tutorial::completePendingAction() {
 void Tutorial::advanceTutorial() {
   removeHints();
   const auto& messages = board_.state().levelRecord.tutorialMessages;
-  ++tutorialStep_ <= std::ssize(messages) ? stepTutorialPanel() : finish();
+  if (++tutorialStep_ <= std::ssize(messages)) {
+    stepTutorialPanel();
+  } else {
+    finish();
+  }
 }
 
 void Tutorial::stepTutorialPanel() {

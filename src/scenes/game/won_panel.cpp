@@ -15,6 +15,7 @@
 #include "scenes/game/star_bar.h"
 #include "scenes/scene_context.h"
 #include "services/services.h"
+#include "ui/fonts.h"
 #include "ui/friends_strip.h"
 
 namespace zubbly {
@@ -40,7 +41,7 @@ constexpr float friendSlotWidth = 73;
 constexpr int friendNameLength = 8;
 
 Text& addLine(Group& panel, Vec2 position, std::string text) {
-  return panel.addAt<BitmapText>(position, "bubbleBitmap2", std::move(text), 23);
+  return panel.addAt<BitmapText>(position, fonts::label, std::move(text), 23);
 }
 
 }  // namespace
@@ -57,11 +58,7 @@ WonPanel::WonPanel(Engine& engine, SceneContext& context, const HudAtlas& atlas,
   context.services.hearts.addHeart();
   fallingStars_->toBack();
 
-  panel_.addAt<Image>({0, headerY}, "images/gameUI/missions/sunburst.png", Size{365, 285});
-  panel_.add<Image>("images/general/panel_back_medium.png", Size{300, 370});
-  panel_.addAt<FrameImage>({0, headerY}, sheet_, "header_youwin");
-  panel_.addAt<BitmapText>({0, titleY}, "bubbleBitmapRed",
-                           fmt::format("Level {} Complete!", player.currentLevel), 32);
+  addBack(player.currentLevel);
   addScores(state.progress.score, result.row.score);
   addShareRow(state.progress.score);
   addButtons(atlas);
@@ -76,10 +73,14 @@ WonPanel::WonPanel(Engine& engine, SceneContext& context, const HudAtlas& atlas,
   auto& starBar = panel_.addAt<StarBar>({0, starBarY}, context.services.audio, sheet_);
   const auto onRest = [&starBar, stars, revealOrb] { starBar.play(stars, revealOrb); };
   slideIn(0, onRest, opening);
-  engine.input().onBackKey.listen(scope(), [this] {
-    onWonPanelBackKey();
-    return true;
-  });
+  engine.input().captureBackKey(scope(), [this] { onWonPanelBackKey(); });
+}
+
+void WonPanel::addBack(int level) {
+  panel_.addAt<Image>({0, headerY}, "images/gameUI/missions/sunburst.png", Size{365, 285});
+  panel_.add<Image>("images/general/panel_back_medium.png", Size{300, 370});
+  panel_.addAt<FrameImage>({0, headerY}, sheet_, "header_youwin");
+  panel_.addAt<BitmapText>({0, titleY}, fonts::title, fmt::format("Level {} Complete!", level), 32);
 }
 
 void WonPanel::addScores(int score, int bestScore) {
@@ -144,7 +145,7 @@ void WonPanel::addFriendsStrip() {
   auto rows = friendScoreRows(services.scores.fbScores(), services.player.currentWorld,
                               services.player.currentLevel);
   if (rows.empty()) {
-    strip.add<BitmapText>("bubbleBitmap2", "No friends have completed\nthis level yet!", 18);
+    strip.add<BitmapText>(fonts::label, "No friends have completed\nthis level yet!", 18);
   }
   std::ranges::stable_sort(rows, std::greater{}, &FriendScoreRow::score);
   for (int rank = 1; rank <= rankBadgeCount && rank <= std::ssize(rows); ++rank) {
@@ -160,7 +161,7 @@ Action WonPanel::addOrbBadge(const HudAtlas& atlas) {
   auto& back = badge.add<FrameImage>(atlas.hudSheet, "zz_cash_bg");
   back.setScale(backScale);
   auto& orb = badge.addAt<FrameImage>({-16, -4}, atlas.hudSheet, "zz_powerup_orb");
-  badge.addAt<BitmapText>({22, -4}, "bubbleBitmap2", "+1", 22).anchor.x = 1;
+  badge.addAt<BitmapText>({22, -4}, fonts::label, "+1", 22).anchor.x = 1;
 
   return [this, &badge, &back, &orb] {
     context_.services.audio.playSound("winSb4");

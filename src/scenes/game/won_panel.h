@@ -25,6 +25,7 @@ class WonPanel : public SlidingPanel {
            const LevelResult& result, WonActions actions);
 
  private:
+  void addBack(int level);
   void addScores(int score, int bestScore);
   void addShareRow(int score);
   void addButtons(const HudAtlas& atlas);
@@ -38,7 +39,7 @@ class WonPanel : public SlidingPanel {
   SceneContext& context_;
   WonActions actions_;
   SheetRef sheet_;
-  Group& panel_;  // Its origin is its centre.
+  Group& panel_;  // its origin is its centre
   Handle<Group> fallingStars_;
 };
 

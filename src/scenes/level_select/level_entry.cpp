@@ -9,6 +9,7 @@
 #include "scenes/level_select/level_select_scene.h"
 #include "services/services.h"
 #include "ui/banner.h"
+#include "ui/fonts.h"
 
 namespace zubbly {
 namespace {
@@ -57,9 +58,9 @@ void LevelSelectScene::onNodeTouch(int level) {
   MapCharacter& character = map_->character();
   character.stopWaving();
   if (level == map_->characterNode()) {
-    character.enterLevel([this, level] { openLevelInfo(level, false); });
+    character.enterLevel([this, level] { openLevelInfo(level, /*noTrans=*/false); });
   } else {
-    openLevelInfo(level, false);
+    openLevelInfo(level, /*noTrans=*/false);
   }
 }
 
@@ -109,7 +110,7 @@ void LevelSelectScene::playLevel(int level) {
   const auto onCutsceneDone = [&context, story] {
     context.services.files.saveTextFile(story->watchedFlag(), true);
   };
-  context.cutscenes.init(story->cutscene, false, onCutsceneDone, startLevel);
+  context.cutscenes.init(story->cutscene, /*skipFadeIn=*/false, onCutsceneDone, startLevel);
   mapInputEnabled_ = false;
 }
 
@@ -127,9 +128,9 @@ void LevelSelectScene::showGiftPopup() {
   giftPopup_ = add<Banner>(services_.audio, services_.panelScale());
   giftPopup_->addPanelBack();
   Group& panel = giftPopup_->content();
-  panel.addAt<BitmapText>({0, -44}, "bubbleBitmapRed", "Oh uh...", 38);
+  panel.addAt<BitmapText>({0, -44}, fonts::title, "Oh uh...", 38);
   panel.addAt<BitmapText>(
-      {0, 18}, "bubbleBitmap",
+      {0, 18}, fonts::body,
       "You don't have any lives left...\nTake these free coins and\nbuy some more!", 24);
   panel.addAt<Image>({-114, -56}, "images/gameUI/missions/get_lives_char.png", Size{72, 79});
   giftPopup_->show({}, {.onGone = [this] { openLivesStore(); }});

@@ -39,7 +39,7 @@ LevelSelectScene::LevelSelectScene(Engine& engine, SceneContext& context,
     topBar_->dropIn();
     scope().after(arrivalSoundDelay, [this] { services_.audio.playSound("unlockLevel"); });
   } else if (mapWorld_ == params.world && params.showLevelId < std::ssize(layout.levels)) {
-    openLevelInfo(params.showLevelId + 1, true);
+    openLevelInfo(params.showLevelId + 1, /*noTrans=*/true);
   }
   panels_.rateAppCheck();
 }
@@ -95,8 +95,7 @@ void LevelSelectScene::addMap(const WorldLayout& layout) {
 void LevelSelectScene::addBottomButtons(const SheetRef& sheet) {
   const Screen& screen = engine().screen();
   const float y = screen.height + 1 - buttonInset;
-  auto& back =
-      addAt<Button>({buttonInset, y}, Release::Inside, sheet, sheet->frameNumber("xback_btn"));
+  auto& back = addAt<Button>({buttonInset, y}, Release::Inside, sheet, "xback_btn");
   back.id = "back";
   back.accepts = [this] { return mapInputEnabled_; };
   back.onRelease = [this] { onBackButton(); };
@@ -189,8 +188,9 @@ void LevelSelectScene::toggleShopStore() {
 void LevelSelectScene::openLivesStore() {
   StoreOptions options = storeOptions("", {});
   options.y = 0;
-  if (barsAccept() && panels_.showLivesStore(std::move(options)))
+  if (barsAccept() && panels_.showLivesStore(std::move(options))) {
     services_.audio.playSound("btnOpen");
+  }
 }
 
 void LevelSelectScene::onStoreDone(StoreEvent event) {

@@ -7,13 +7,18 @@ namespace {
 
 constexpr Millis popUpDelay = 140;
 constexpr Millis pauseAfterDive = 10;
+constexpr DelayRange firstWave{4000, 6000};
+constexpr DelayRange laterWave{5000, 10000};
 
 SequencesRef characterSequences(const SheetRef& sheet) {
-  return makeSequences(sheet,
-                       {{.name = "new", .start = 1, .count = 17, .time = 600},
-                        {.name = "start", .start = 18, .count = 19, .time = 650},
-                        {.name = "still", .start = 37, .count = 12, .time = 700, .loopCount = 0},
-                        {.name = "wave", .start = 49, .count = 16, .time = 1000}});
+  return makeSequences(sheet, {{.name = "new", .start = 1, .count = 17, .time = 600},
+                               {.name = "start", .start = 18, .count = 19, .time = 650},
+                               {.name = "still",
+                                .start = 37,
+                                .count = 12,
+                                .time = 700,
+                                .loopCount = SpriteSequence::loopForever},
+                               {.name = "wave", .start = 49, .count = 16, .time = 1000}});
 }
 
 }  // namespace
@@ -26,13 +31,13 @@ MapCharacter::MapCharacter(Engine& engine, const SheetRef& nodeSheet)
 
 void MapCharacter::appear() {
   popUp();
-  waveAfter(4000, 6000);
+  waveAfter(firstWave);
 }
 
 void MapCharacter::comeBack() {
   isVisible = true;
   popUpTimer_ = scope().after(popUpDelay, [this] { popUp(); });
-  waveAfter(5000, 10000);
+  waveAfter(laterWave);
 }
 
 // Nothing may start another run now: the end of this one opens the level.
@@ -54,16 +59,15 @@ void MapCharacter::onAppearEnded() {
   play("still");
 }
 
-void MapCharacter::waveAfter(int soonest, int latest) {
+void MapCharacter::waveAfter(DelayRange range) {
   waveTimer_.cancel();
-  waveTimer_ =
-      scope().after(engine().cosmeticRandom().between(soonest, latest), [this] { playWave(); });
+  waveTimer_ = scope().after(engine().cosmeticRandom().delay(range), [this] { playWave(); });
 }
 
 void MapCharacter::playWave() {
   play("wave", [this] {
     play("still");
-    waveAfter(5000, 10000);
+    waveAfter(laterWave);
   });
 }
 

@@ -1,6 +1,7 @@
 // The hero who stands on the next level of the map.
 #pragma once
 
+#include "engine/random.h"
 #include "engine/sprite.h"
 
 namespace zubbly {
@@ -20,7 +21,7 @@ class MapCharacter : public Sprite {
  private:
   void popUp();
   void onAppearEnded();
-  void waveAfter(int soonest, int latest);
+  void waveAfter(DelayRange range);
   void playWave();
 
   Task waveTimer_;

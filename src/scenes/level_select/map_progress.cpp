@@ -10,7 +10,7 @@ int MapProgress::levelReached() const {
 
 NodeState MapProgress::nodeState(int level) const {
   if (row(level).score > 0) {
-    if (row(level).stars >= 3) return NodeState::ThreeStars;
+    if (row(level).stars >= maxStars) return NodeState::ThreeStars;
     return row(level).stars == 2 ? NodeState::TwoStars : NodeState::OneStar;
   }
   return level == 1 || row(level - 1).score > 0 ? NodeState::Open : NodeState::Locked;

@@ -9,6 +9,8 @@ namespace {
 constexpr Size bladeSize{106, 106};
 constexpr Millis windmillTurn = 7500;
 constexpr float liftDrop = 56;
+constexpr DelayRange fishReplay{4000, 10000};
+constexpr DelayRange otherReplay{2000, 5000};
 
 }  // namespace
 
@@ -53,15 +55,11 @@ void MapScenery::animate(Shape& decoration, Behaviour behaviour) {
 
   auto& sprite = dynamic_cast<Sprite&>(decoration);
   if (behaviour != Behaviour::Egg) hideWhenEnded(sprite);
-  if (behaviour == Behaviour::Fish) {
-    replayNowAndThen(sprite, 4000, 10000);
-  } else {
-    replayNowAndThen(sprite, 2000, 5000);
-  }
+  replayNowAndThen(sprite, behaviour == Behaviour::Fish ? fishReplay : otherReplay);
 }
 
-void MapScenery::replayNowAndThen(Sprite& sprite, int soonest, int latest) {
-  scope().every(engine().cosmeticRandom().between(soonest, latest), [&sprite] {
+void MapScenery::replayNowAndThen(Sprite& sprite, DelayRange range) {
+  scope().every(engine().cosmeticRandom().delay(range), [&sprite] {
     sprite.isVisible = true;
     sprite.play();
   });

@@ -3,6 +3,7 @@
 
 #include "catalogue/world_layout.h"
 #include "engine/group.h"
+#include "engine/random.h"
 
 namespace zubbly {
 
@@ -13,7 +14,7 @@ class MapScenery : public Group {
  private:
   Shape& place(const SceneryPicture& picture);
   void animate(Shape& decoration, Behaviour behaviour);
-  void replayNowAndThen(Sprite& sprite, int soonest, int latest);
+  void replayNowAndThen(Sprite& sprite, DelayRange range);
   void hideWhenEnded(Sprite& sprite);
   void liftDown(Shape& lift);
   void liftUp(Shape& lift);

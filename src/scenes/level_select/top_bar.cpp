@@ -4,6 +4,7 @@
 #include "engine/timeline.h"
 #include "services/services.h"
 #include "services/tuning.h"
+#include "ui/fonts.h"
 
 namespace zubbly {
 namespace {
@@ -26,7 +27,7 @@ TopBar::TopBar(Engine& engine, Services& services, SheetRef sheet, TopBarActions
   addHeartPanel();
   const Rect coinPanel = addCoinPanel();
 
-  auto& shop = add<Button>(Release::Inside, sheet_, sheet_->frameNumber("btn_shop"));
+  auto& shop = add<Button>(Release::Inside, sheet_, "btn_shop");
   const Rect face = shop.localBounds();
   shop.moveTo({std::floor(coinPanel.left - face.width / 2) - 20, panelTop + face.height / 2});
   wire(shop, "shop", actions_.onShop);
@@ -45,7 +46,7 @@ void TopBar::addHeartPanel() {
   const Rect panel = addPanel("heart_bg", std::floor(width / 2) + 4, "heart", actions_.onHearts);
   const float middle = panel.centre().y;
   countdown_ = addAt<BitmapText>({std::floor(panel.right()) - 30, std::floor(middle - 2)},
-                                 "bubbleBitmap", "", 20, TextLayout{.fitWidth = 40});
+                                 fonts::body, "", 20, TextLayout{.fitWidth = 40});
   float x = 18;
   for (auto& heart : hearts_) {
     heart = addAt<FrameImage>({std::exchange(x, x + heartSpacing), middle - 1}, sheet_, "heart");
@@ -61,7 +62,7 @@ Rect TopBar::addCoinPanel() {
   coin.anchor.y = 0;
   coin.setScale(coinScale);
   const Vec2 start{centreX - 10, std::floor(panel.centre().y - 4)};
-  coins_ = addAt<BitmapText>(start, "bubbleBitmap", "", 22,
+  coins_ = addAt<BitmapText>(start, fonts::body, "", 22,
                              TextLayout{.fitWidth = panel.right() - start.x - 6});
   coins_->anchor.x = 0;
   return panel;
@@ -76,7 +77,7 @@ Rect TopBar::addPanel(std::string_view frame, float centreX, const std::string& 
 
   const Rect area = back.transform().apply(back.localBounds());
   auto& plus = addAt<Button>({std::floor(area.right()) - 4, panelTop + 4}, Release::Anywhere,
-                             sheet_, sheet_->frameNumber("btn_add"));
+                             sheet_, "btn_add");
   plus.setScale(plusScale);
   wire(plus, name + "Plus", action);
   return area;

@@ -9,6 +9,7 @@
 #include "services/services.h"
 #include "services/tuning.h"
 #include "ui/button.h"
+#include "ui/fonts.h"
 #include "ui/friend_picture.h"
 
 namespace zubbly {
@@ -75,7 +76,7 @@ void WorldMap::addNode(const LevelNode& node, NodeState state, const SheetRef& s
   auto& button = featureLayer_.addAt<Button>(position, Release::Inside, PressLook::Fade);
   button.id = id;
   button.add<FrameImage>(sheet, frame).setScale(locked ? 1 : unlockedNodeScale);
-  if (!locked) button.addAt<BitmapText>({-1, 9}, "bubbleBitmap2", std::to_string(node.id), 20);
+  if (!locked) button.addAt<BitmapText>({-1, 9}, fonts::label, std::to_string(node.id), 20);
   button.accepts = [this] { return acceptsNodes(); };
   button.onRelease = [this, level = node.id] { onNodeTouch(level); };
 }
@@ -83,8 +84,8 @@ void WorldMap::addNode(const LevelNode& node, NodeState state, const SheetRef& s
 void WorldMap::addFriendMarker(Vec2 node, const FriendScoreRow& player) {
   auto& marker = featureLayer_.addAt<Group>(node + Vec2{28, 12});
   auto& name =
-      marker.addAt<BitmapText>({0, 18}, "bubbleBitmap2", firstBytes(player.name, markerNameLength),
-                               16, TextLayout{.fitWidth = markerNameWidth});
+      marker.addAt<BitmapText>({0, 18}, fonts::label, firstBytes(player.name, markerNameLength), 16,
+                               TextLayout{.fitWidth = markerNameWidth});
   name.x = std::min(0.0f, engine().screen().width - name.bounds().right());
   marker.add<Image>("images/facebook/fb_friend.png", Size{29, 29});
   marker.addAt<FriendPicture>({-0.5f, -1.5f}, services_.pictures, player, 20, defaultTweenTime);

@@ -1,6 +1,6 @@
 #include "scenes/menu/credits.h"
 
-#include "services/shared_sheets.h"
+#include "ui/fonts.h"
 
 namespace zubbly {
 namespace {

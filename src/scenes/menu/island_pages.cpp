@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "engine/text.h"
 #include "scenes/menu/world_list.h"
+#include "ui/fonts.h"
 
 namespace zubbly {
 
@@ -125,7 +126,7 @@ void IslandPages::addIsland(Group& contents, const IslandSpot& spot) const {
     }
   }
   if (spot.world == comingWorld) {
-    group.addAt<BitmapText>(comingSoonOffset, "bubbleBitmap3", "Coming\nSoon!", 26,
+    group.addAt<BitmapText>(comingSoonOffset, fonts::speech, "Coming\nSoon!", 26,
                             TextLayout{.lineSpacing = 0.85f});
   } else {
     wireIsland_(island, spot.world);

@@ -18,13 +18,12 @@ constexpr float otherDotAlpha = 0.4f;
 MenuBar::MenuBar(Engine& engine, const SheetRef& sheet, MenuBarActions actions)
     : Group(engine), rowY_(engine.screen().height - buttonInset) {
   const Screen& screen = engine.screen();
-  auto& settings = addAt<Button>({buttonInset, rowY_}, Release::Inside, sheet,
-                                 sheet->frameNumber("btn_settings"));
+  auto& settings = addAt<Button>({buttonInset, rowY_}, Release::Inside, sheet, "btn_settings");
   settings.id = "settings";
   settings.onRelease = std::move(actions.onSettings);
 
-  auto& shop = addAt<Button>({screen.width - buttonInset, rowY_}, Release::Inside, sheet,
-                             sheet->frameNumber("btn_shop"));
+  auto& shop =
+      addAt<Button>({screen.width - buttonInset, rowY_}, Release::Inside, sheet, "btn_shop");
   shop.id = "shop";
   shop.onRelease = std::move(actions.onShop);
 

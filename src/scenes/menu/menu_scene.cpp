@@ -9,6 +9,7 @@
 #include "engine/timeline.h"
 #include "panels/panels.h"
 #include "services/services.h"
+#include "ui/fonts.h"
 #include "ui/message_popups.h"
 
 namespace zubbly {
@@ -122,7 +123,7 @@ void MenuScene::addStarCounter(int stars) {
   uiGroup2_ = addAt<Group>({engine().screen().width - 24, 24});
   uiGroup2_->alpha = 0;
   uiGroup2_->add<Image>("images/menu/star.png", Size{36, 36});
-  uiGroup2_->addAt<BitmapText>({-20, 1}, "bubbleBitmap3", std::to_string(stars), 24).anchor.x = 1;
+  uiGroup2_->addAt<BitmapText>({-20, 1}, fonts::speech, std::to_string(stars), 24).anchor.x = 1;
 }
 
 void MenuScene::fadeStarCounter() {
@@ -167,11 +168,12 @@ bool MenuScene::menuInputEnabled() const {
 }
 
 void MenuScene::onIslandTouch(int world) {
-  if (!menuInputEnabled() || settings_ || panels_.coinStoreOpen() || panels_.shopStoreOpen())
+  if (!menuInputEnabled() || settings_ || panels_.coinStoreOpen() || panels_.shopStoreOpen()) {
     return;
+  }
   if (!worldList_.isOpen(world)) {
     return context_.popups.showCustomMessage("Locked!", lockedText(worldList_.entry(world)),
-                                             {.smallTitle = true, .smallText = true});
+                                             MessageStyle::SmallTitleAndText);
   }
   services_.audio.playSound("btnOpen");
   services_.enterWorld(world);

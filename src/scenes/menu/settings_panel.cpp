@@ -5,12 +5,12 @@
 #include "scenes/menu/monster_gallery.h"
 #include "services/services.h"
 #include "ui/button.h"
+#include "ui/fonts.h"
 #include "ui/volume_slider.h"
 
 namespace zubbly {
 namespace {
 
-constexpr float dimOpacity = 0.34f;
 constexpr Millis slideTime = 250;
 constexpr Millis pageSlideTime = 300;
 
@@ -30,7 +30,7 @@ constexpr Vec2 monsterSpacing{88, 74};
 constexpr float unmetAlpha = 0.3f;
 
 void addTitle(Group& group, float y, std::string title) {
-  group.addAt<BitmapText>({0, y}, "bubbleBitmapRed", std::move(title), 38);
+  group.addAt<BitmapText>({0, y}, fonts::title, std::move(title), 38);
 }
 
 // The box under a page's header. Its origin is its centre.
@@ -45,7 +45,7 @@ Group& addBox(Group& page, std::string title) {
 
 SettingsPanel::SettingsPanel(Engine& engine, Services& services, SheetRef sheet,
                              const WorldList& worlds)
-    : SlidingPanel(engine, {.dimOpacity = dimOpacity}),
+    : SlidingPanel(engine, {.dimOpacity = DimLayer::usualOpacity}),
       services_(services),
       sheet_(std::move(sheet)),
       worlds_(worlds) {
@@ -72,8 +72,7 @@ Group& SettingsPanel::addPage(float x, Size size, std::string_view header) {
   page.add<Image>("images/general/panel_back_large.png", size).anchor.y = 0;
   page.addAt<FrameImage>({0, headerY}, sheet_, header);
 
-  auto& close = page.addAt<Button>(closePlace, Release::Anywhere, sheet_,
-                                   sheet_->frameNumber("btn_close0001"));
+  auto& close = page.addAt<Button>(closePlace, Release::Anywhere, sheet_, "btn_close0001");
   close.id = "close";
   close.onRelease = [this] {
     services_.audio.playSound("btnClose");
@@ -97,12 +96,8 @@ void SettingsPanel::addMainPage() {
 
 void SettingsPanel::addVolumeBox(Group& page) {
   Group& box = addBox(page, "Volume");
-  const auto addRow = [&](float y, std::string_view label, VolumeKind kind) {
-    box.addAt<FrameImage>({-94, y}, sheet_, label);
-    box.addAt<VolumeSlider>({34, y}, services_.audio, sheet_, kind, sliderFillHeight);
-  };
-  addRow(4, "title_music", VolumeKind::Music);
-  addRow(34, "title_sfx", VolumeKind::Sound);
+  addVolumeRow(box, 4, services_.audio, sheet_, VolumeKind::Music, sliderFillHeight);
+  addVolumeRow(box, 34, services_.audio, sheet_, VolumeKind::Sound, sliderFillHeight);
 }
 
 Group& SettingsPanel::addButton(Group& page, int row, const char* id, std::string_view label,

@@ -1,17 +1,15 @@
 #include "scenes/splash/splash_scene.h"
 
-#include <algorithm>
-
 #include "engine/engine.h"
 #include "engine/timeline.h"
 #include "scenes/cutscenes/cutscene_player.h"
 #include "services/services.h"
+#include "ui/background_size.h"
 
 namespace zubbly {
 namespace {
 
 constexpr const char* introFlag = "watchedCutscene";
-constexpr Size leastCard{360, 572};
 constexpr Size studioLogoSize{250, 125};
 constexpr float studioLogoLift = 20;
 constexpr Size heroSize{196, 196};
@@ -60,7 +58,11 @@ void SplashScene::showPublisherCard() {
       .remove(card)
       .remove(cover)
       .call([this] {
-        context_.services.files.getTextFile(introFlag) ? showTitleCard() : playIntro();
+        if (context_.services.files.getTextFile(introFlag)) {
+          showTitleCard();
+        } else {
+          playIntro();
+        }
       });
 }
 
@@ -71,7 +73,7 @@ void SplashScene::playIntro() {
   services.tracking.track("tutorial_start");
   const auto onFinished = [&services] { services.files.saveTextFile(introFlag, true); };
   const auto onCovered = [&context = context_] { gotoGame(context, {.level = 1}, crossFade); };
-  context_.cutscenes.init(introCutscene, false, onFinished, onCovered);
+  context_.cutscenes.init(introCutscene, /*skipFadeIn=*/false, onFinished, onCovered);
 }
 
 void SplashScene::showTitleCard() {
@@ -101,9 +103,7 @@ Image& SplashScene::addLogo(const char* image) {
 
 Image& SplashScene::addCard(const char* image) {
   const Screen& screen = engine().screen();
-  return addAt<Image>(
-      screen.centre(), image,
-      Size{std::max(leastCard.width, screen.width), std::max(leastCard.height, screen.height)});
+  return addAt<Image>(screen.centre(), image, backgroundSize(screen));
 }
 
 Rectangle& SplashScene::addWhiteCover() {

@@ -26,10 +26,6 @@ constexpr std::array<float, maxPowerLevel + 1> charge{0, 7, 13, 17};
 constexpr std::array<float, maxPowerLevel + 1> neededCharge{0, 24, 34, 38};
 }  // namespace worth
 
-int distance(Cell a, Cell b) {
-  return std::max(std::abs(a.row - b.row), std::abs(a.col - b.col));
-}
-
 // Answers whether the cell is new to the list.
 bool note(std::vector<Cell>& cells, Cell cell) {
   if (std::ranges::count(cells, cell) > 0) return false;
@@ -105,7 +101,7 @@ void Appraisal::walk(const Path& path, Outcome& outcome) const {
     cleanFloor(cell, outcome);
     hit(cell, plainAliens, outcome);
     if (cell == path.front()) continue;
-    for (const Cell side : {step::left, step::right, step::up, step::down}) {
+    for (const Cell side : step::sides) {
       const Cell next = cell + side;
       if (board_.holds(next, TileType::Crate) || board_.holds(next, TileType::ShieldAlien)) {
         hit(next, 0, outcome);
@@ -167,8 +163,9 @@ float Appraisal::standpointValue(Cell end) const {
     if (board_.holds(end + stride, TileType::CannibalAlien)) value += worth::bite;
   }
   if (aims_.empty()) return value;
-  const Cell nearest = std::ranges::min(aims_, {}, [end](Cell aim) { return distance(end, aim); });
-  return value + worth::stepFromAim * static_cast<float>(distance(end, nearest));
+  const Cell nearest =
+      std::ranges::min(aims_, {}, [end](Cell aim) { return stepsBetween(end, aim); });
+  return value + worth::stepFromAim * static_cast<float>(stepsBetween(end, nearest));
 }
 
 }  // namespace zubbly

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <array>
 
 #include "scenes/menu/world_list.h"
@@ -55,7 +54,11 @@ void Campaign::winEverything(const std::vector<LevelId>& levels,
     earnStarsFor(world, won);
     for (const LevelId id : levels) {
       if (id.world != world) continue;
-      won.empty() ? winFirstLevel() : win(id);
+      if (won.empty()) {
+        winFirstLevel();
+      } else {
+        win(id);
+      }
       won.push_back(id);
       onWin(id);
     }
@@ -68,7 +71,7 @@ void Campaign::earnStarsFor(int world, const std::vector<LevelId>& won) {
   for (std::size_t turn = 0; starTotal(loadAllScores(database)) < needed; ++turn) {
     if (turn >= mostTries * won.size()) giveUp(game_, fmt::format("earn {} stars", needed));
     const LevelId id = won[turn % won.size()];
-    if (database.loadLevelScore(id.world, id.level).stars < 3) win(id);
+    if (database.loadLevelScore(id.world, id.level).stars < maxStars) win(id);
   }
 }
 

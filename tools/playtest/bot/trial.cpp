@@ -1,10 +1,8 @@
 #include "bot/trial.h"
 
-#include <fmt/core.h>
-
 #include "catalogue/level_loader.h"
 #include "platform/sandbox/headless_device.h"
-#include "scenes/game/game_scene.h"
+#include "scenes/routes.h"
 
 namespace zubbly {
 
@@ -12,7 +10,7 @@ std::vector<LevelId> listLevels(const std::filesystem::path& levels) {
   std::vector<LevelId> ids;
   for (int world = 1; world <= worldCount; ++world) {
     for (int level = 1; level <= levelsPerWorld; ++level) {
-      if (exists(levels / fmt::format("levels/world{}/level{}.json", world, level))) {
+      if (exists(levels / levelFileName(world, level))) {
         ids.push_back({world, level});
       }
     }
@@ -30,12 +28,8 @@ AttemptResult runTrial(const Trial& trial) {
   const Screen& screen = game.engine.screen();
   const LevelRecord record =
       loadLevelRecord(trial.levels, world, level, screen.width, screen.height);
-  const GameSceneParams params{level};
   game.services.enterWorld(world);
-  const auto create = [&](Group& parent) -> Scene& {
-    return parent.add<GameScene>(game.context, params, record);
-  };
-  game.engine.scenes().gotoScene("scenes.game", create, {});
+  gotoGame(game.context, {.level = level}, record, {});
   return Bot(simulation, trial.skill, trial.seed).playLevel();
 }
 

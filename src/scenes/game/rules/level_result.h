@@ -6,13 +6,11 @@
 
 namespace zubbly {
 
-inline constexpr int maxStars = 3;
-
 struct LevelResult {
   bool won = false;
   bool neverWonBefore = false;
   int starsBefore = 0;
-  LevelScoreRow row;  // As it stands after this result.
+  LevelScoreRow row;  // as it stands after this result
 };
 
 // The stars of a winning score: a win is worth one whatever it scored.

@@ -7,8 +7,6 @@
 
 namespace zubbly {
 
-inline constexpr int maxPowerLevel = 3;
-
 // From the bar's left end: the start, the three power-up buttons and the far end.
 inline constexpr std::array<float, maxPowerLevel + 2> powerBarMarks{0, 80, 155, 230, 290};
 
