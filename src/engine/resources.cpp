@@ -53,7 +53,11 @@ std::filesystem::path Resources::scaledPath(std::string_view name) const {
 }
 
 std::shared_ptr<Texture> Resources::texture(std::string_view name) {
-  return cached(textures_, name, [&] { return graphics_.loadTexture(scaledPath(name)); });
+  std::weak_ptr<Texture>& known = textures_[std::string(name)];
+  auto texture = known.lock();
+  if (!texture) known = texture = graphics_.loadTexture(scaledPath(name));
+  recentTextures_.insert(texture);
+  return texture;
 }
 
 SheetRef Resources::sheet(std::string_view stem, SheetLoadMode mode) {
@@ -76,11 +80,12 @@ std::shared_ptr<const BitmapFont> Resources::bitmapFont(std::string_view name) {
   });
 }
 
-// Sheets go first, for they hold textures.
+// A texture goes with its last holder, which may be the frame that is still on the screen.
 void Resources::releaseUnused() {
   const auto unused = [](const auto& entry) { return entry.second.use_count() == 1; };
   std::erase_if(sheets_, unused);
-  std::erase_if(textures_, unused);
+  std::erase_if(fonts_, unused);
+  recentTextures_.clear();
 }
 
 }  // namespace zubbly

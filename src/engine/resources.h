@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -38,7 +39,7 @@ class Resources {
   // "bubbleBitmapRed"
   std::shared_ptr<const BitmapFont> bitmapFont(std::string_view name);
 
-  // Drops the sheets and textures that nobody holds, so that their next load is fresh.
+  // Drops the sheets, fonts and textures that nobody holds, so that their next load is fresh.
   void releaseUnused();
 
  private:
@@ -50,7 +51,8 @@ class Resources {
   std::filesystem::path folder_;
   Graphics& graphics_;
   Screen screen_;
-  Cache<Texture> textures_;
+  std::map<std::string, std::weak_ptr<Texture>> textures_;
+  std::set<std::shared_ptr<Texture>> recentTextures_;  // asked for since releaseUnused()
   Cache<const ImageSheet> sheets_;
   Cache<const BitmapFont> fonts_;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/shape.h"
+#include "platform/graphics.h"
 
 namespace zubbly {
 
@@ -15,10 +16,11 @@ bool SceneManager::gotoScene(std::string name, Factory factory, SceneTransition 
 void SceneManager::step() {
   if (request_) {
     begin(std::move(*request_));
-  } else if (change_) {
-    change_->elapsed += frameTime;
-  } else {
+  } else if (!change_) {
     return;
+  } else if (change_->elapsed > 0 || !engine_.host().graphics.isLoading()) {
+    // Setting off a few frames late cannot be seen; a stumble on the way can.
+    change_->elapsed += frameTime;
   }
 
   const Millis time = change_->transition.time;

@@ -60,6 +60,9 @@ class Graphics {
   // A file that turns out not to be a picture draws nothing.
   virtual std::shared_ptr<Texture> loadTexture(const std::filesystem::path& file) = 0;
 
+  // Whether a picture is still on its way, so that drawing it now would hold up the frame.
+  virtual bool isLoading() const { return false; }
+
   // One line of UTF-8 text, in white, and its size in pixels.
   virtual std::shared_ptr<Texture> renderText(const FontFace& font, const std::string& line) = 0;
   virtual Size measureText(const FontFace& font, const std::string& line) = 0;

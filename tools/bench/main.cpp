@@ -14,7 +14,9 @@ namespace {
 
 using Figures = std::map<std::string, double>;
 
-constexpr int starts = 7;
+constexpr const char* bareProgram = "zubbly-bench-bare";
+constexpr const char* gameProgram = "zubbly-bench-game";
+constexpr int starts = 9;
 // What the allocator keeps or returns by chance.
 constexpr double memoryNoise = 2;
 
@@ -32,12 +34,19 @@ Figures run(const std::string& program, const char* argument = "") {
   return figures;
 }
 
-Figures measure(const std::string& program) {
-  std::vector<double> times;
-  for (int i = 0; i < starts; ++i) times.push_back(run(program, "start").at("start"));
-  Figures figures = run(program);
-  figures["start"] = median(times);
-  return figures;
+// The starts take turns, so that a busy moment of the machine falls on both programs.
+std::pair<Figures, Figures> measure() {
+  std::vector<double> bareStarts;
+  std::vector<double> gameStarts;
+  for (int i = 0; i < starts; ++i) {
+    bareStarts.push_back(run(bareProgram, "start").at("start"));
+    gameStarts.push_back(run(gameProgram, "start").at("start"));
+  }
+  Figures bare = run(bareProgram);
+  Figures game = run(gameProgram);
+  bare["start"] = median(bareStarts);
+  game["start"] = median(gameStarts);
+  return {bare, game};
 }
 
 // Answers whether every limit is kept.
@@ -72,8 +81,8 @@ int main() {
   setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
   try {
     std::filesystem::current_path(std::filesystem::read_symlink("/proc/self/exe").parent_path());
-    const auto bare = zubbly::measure("zubbly-bench-bare");
-    return zubbly::compare(bare, zubbly::measure("zubbly-bench-game")) ? 0 : 1;
+    const auto [bare, game] = zubbly::measure();
+    return zubbly::compare(bare, game) ? 0 : 1;
   } catch (const std::exception& error) {
     fmt::print(stderr, "zubbly-bench: {}\n", error.what());
     return 2;

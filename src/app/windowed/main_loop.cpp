@@ -60,13 +60,22 @@ bool MainLoop::advance() {
   if (suspended_ || !pacer_.isDue(now)) return false;
 
   const int steps = pacer_.beginFrame(now);
+  const bool wasChanging = engine_.scenes().changing();
+  window_.uploadPictures();
   for (int i = 0; i < steps; ++i) engine_.step();
   if (std::exchange(touched_, false) || steps > 0) engine_.draw(frame_);
 
-  // Between two steps of a motion a fast monitor gets the same picture again: left without one, it
-  // would not hold the loop to its beat.
+  const bool shown = present(/*stepped=*/steps > 0);
+  // The frame that ends a scene change has enough to do.
+  if (!wasChanging && !engine_.scenes().changing()) window_.tidyUp();
+  return shown;
+}
+
+// Between two steps of a motion a fast monitor gets the same picture again: left without one, it
+// would not hold the loop to its beat.
+bool MainLoop::present(bool stepped) {
   const bool changed = !window_.shows(frame_);
-  if (steps > 0) moving_ = changed;
+  if (stepped) moving_ = changed;
   if (!changed && !moving_) return false;
   window_.show(frame_);
   pacer_.frameShown();

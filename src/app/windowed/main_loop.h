@@ -26,6 +26,7 @@ class MainLoop {
  private:
   void handle(const WindowEvent& event);
   void restartPacer();
+  bool present(bool stepped);
 
   Window& window_;
   Engine& engine_;

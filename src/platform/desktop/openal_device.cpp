@@ -115,6 +115,8 @@ void OpenAlDevice::setSuspended(bool suspended) {
   suspended_ = suspended;
   if (!activate()) return;
   for (OpenAlChannel& channel : channels_) channel.setPaused(suspended);
+  // Left running, the mixer would wake dozens of times a second to mix silence.
+  suspended ? alcDevicePauseSOFT(context_->device()) : alcDeviceResumeSOFT(context_->device());
 }
 
 void OpenAlDevice::advance(double elapsedMs) {

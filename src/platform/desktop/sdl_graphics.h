@@ -10,6 +10,8 @@
 namespace zubbly {
 
 class Console;
+class DecoderPool;
+class SdlTexture;
 
 class SdlGraphics final : public Graphics {
  public:
@@ -22,18 +24,29 @@ class SdlGraphics final : public Graphics {
   ~SdlGraphics() override;
 
   std::shared_ptr<Texture> loadTexture(const std::filesystem::path& file) override;
+  bool isLoading() const override { return !loading_.empty(); }
   std::shared_ptr<Texture> renderText(const FontFace& font, const std::string& line) override;
   Size measureText(const FontFace& font, const std::string& line) override;
 
+  // Hands the renderer as many of the pictures decoded ahead as a frame has time for.
+  void uploadSome(SDL_Renderer& renderer);
+
   // Draws the content area into `viewport`, in pixels, and black round it.
   void draw(SDL_Renderer& renderer, const DrawList& list, const Rect& viewport);
+  // Draws `area`, in content units, over an earlier picture and leaves the rest as it is.
+  void redraw(SDL_Renderer& renderer, const DrawList& list, const Rect& viewport, const Rect& area);
 
  private:
+  struct Projection;
+
   TTF_Font& open(const FontFace& font);
+  void drawBatches(SDL_Renderer& renderer, const DrawList& list, const Projection& toPixels,
+                   const SDL_Rect& within);
 
   Console& console_;
-  Decoding decoding_;
+  std::unique_ptr<DecoderPool> decoders_;  // none: on demand
   std::map<std::pair<std::filesystem::path, int>, SdlPtr<TTF_Font>> fonts_;
+  std::vector<std::shared_ptr<SdlTexture>> loading_;
   std::vector<SDL_Vertex> vertices_;
 };
 

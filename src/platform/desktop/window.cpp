@@ -4,6 +4,9 @@
 
 #include <utility>
 
+#include "platform/desktop/changed_area.h"
+#include "platform/desktop/kept_picture.h"
+#include "platform/desktop/picture_heap.h"
 #include "platform/desktop/sdl_graphics.h"
 #include "platform/desktop/sdl_video.h"
 
@@ -48,6 +51,7 @@ struct Window::State {
     switch (event.type) {
       case SDL_QUIT: return WindowEvent{Kind::Closed};
       case SDL_WINDOWEVENT: return translate(event.window);
+      case SDL_RENDER_TARGETS_RESET: kept.discard(); break;
       case SDL_MOUSEMOTION: return finger(Kind::Drag, event.motion.x, event.motion.y);
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
@@ -65,7 +69,10 @@ struct Window::State {
 
   std::optional<WindowEvent> translate(const SDL_WindowEvent& event) {
     stale = true;
-    if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED) return WindowEvent{Kind::Resized};
+    if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+      kept.discard();
+      return WindowEvent{Kind::Resized};
+    }
     if (event.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) return WindowEvent{Kind::MonitorChanged};
     const bool wasMinimised = minimised;
     if (event.event == SDL_WINDOWEVENT_MINIMIZED) minimised = true;
@@ -93,13 +100,16 @@ struct Window::State {
 
   SdlVideo video{SdlVideo::Target::Display};
   SdlGraphics graphics;
+  KeptPicture kept{graphics};
   DrawList shown;
   bool stale = true;
+  bool untidy = false;  // pictures have been loaded since memory was last returned
   bool minimised = false;
 };
 
 Window::Window(Console& console, const char* title, Size screenPixels)
     : state_(std::make_unique<State>(console)) {
+  keepPicturesInOneHeap();
   const Size size = fitToDisplay(screenPixels);
   state_->video.openWindow(title, static_cast<int>(size.width), static_cast<int>(size.height),
                            SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -141,15 +151,25 @@ std::optional<WindowEvent> Window::nextEvent(std::chrono::milliseconds timeout) 
   return std::nullopt;
 }
 
+void Window::uploadPictures() {
+  if (state_->graphics.isLoading()) state_->untidy = true;
+  state_->graphics.uploadSome(state_->video.renderer());
+}
+
+void Window::tidyUp() {
+  if (!state_->graphics.isLoading() && std::exchange(state_->untidy, false)) returnFreeMemory();
+}
+
 bool Window::shows(const DrawList& frame) const {
   return !state_->stale && frame == state_->shown;
 }
 
 void Window::show(const DrawList& frame) {
   state_->stale = false;
-  state_->shown = frame;
-  state_->graphics.draw(state_->video.renderer(), frame, letterbox(frame.content, pixelSize()));
+  state_->kept.draw(state_->video.renderer(), frame, letterbox(frame.content, pixelSize()),
+                    changedArea(state_->shown, frame));
   SDL_RenderPresent(&state_->video.renderer());
+  state_->shown = frame;
 }
 
 }  // namespace zubbly

@@ -46,6 +46,10 @@ class Window {
 
   // The next event, waiting for one no longer than `timeout`.
   std::optional<WindowEvent> nextEvent(std::chrono::milliseconds timeout);
+  // Once a frame, whether or not anything is shown.
+  void uploadPictures();
+  // Returns the memory of pictures that have gone, once their successors are loaded.
+  void tidyUp();
   // Whether this very frame is on the screen already.
   bool shows(const DrawList& frame) const;
   // May wait for the monitor.

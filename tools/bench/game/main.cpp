@@ -15,9 +15,14 @@ namespace {
 // Long enough for the hero to fidget twice.
 constexpr Millis untouchedTime = 20'000;
 constexpr Millis minimisedTime = 5000;
+constexpr Millis swayTime = 100;
 constexpr Millis lookRoundTime = 200;
 constexpr int sceneChanges = 200;
+// They clear up after the scene that has gone, and so belong to the change.
+constexpr int framesAfterChange = 3;
 constexpr int changesPerVisit = 4;
+constexpr std::array worlds{1, 2, 3, 4, 5, 6, 8};  // the seventh has no levels
+constexpr int levelsVisited = 15;
 
 class Probe {
  public:
@@ -26,11 +31,13 @@ class Probe {
     report("firstPictureAt", wallMs());
   }
 
+  // The scene sways as well, so that no part of the picture can be kept from the frame before.
   void measureMotion() {
     enterEndlessLevel();
     FrameCosts costs;
     while (!costs.enough()) {
       if (scene().isReady()) drawAnyPath(scene().board(), engine_.input());
+      scene().y = static_cast<float>(std::sin(engine_.now() / swayTime));
       handleEvents();
       const Stopwatch watch;
       if (loop_.advance()) costs.add(watch);
@@ -48,10 +55,10 @@ class Probe {
 
   // The first round of the worlds fills what is filled only once; growth is counted from there.
   void measureSceneChanges() {
-    for (int world = 1; world <= worldCount; ++world) visit(world);
+    for (const int world : worlds) visit(world);
     enterEndlessLevel();
     const double before = residentMiB();
-    for (int i = 0; i < sceneChanges / changesPerVisit; ++i) visit(1 + i % worldCount);
+    for (int i = 0; i < sceneChanges / changesPerVisit; ++i) visit(worlds[i % worlds.size()]);
     enterEndlessLevel();
     report("growth", residentMiB() - before);
     report("memory", mostMemory_);
@@ -81,12 +88,22 @@ class Probe {
     SDL_PushEvent(&event);
   }
 
-  // The request is made inside the first frame, as a button's would be.
+  // What the request itself costs counts towards the first frame, as a button's would.
   void changeScene(const Action& request) {
     while (engine_.scenes().changing()) turn();
-    Stopwatch frame;
-    for (request(); engine_.scenes().changing();) {
-      if (turn()) longestFrame_ = std::max(longestFrame_, std::exchange(frame, {}).wall());
+    engine_.overlayLayer().removeChildren();  // the prompt to rate the game comes up on the way
+    game_.services.hearts.addHeart();
+    const Stopwatch asking;
+    request();
+    double carried = asking.wall();
+    if (!engine_.scenes().changing()) throw std::runtime_error("a scene change was refused");
+    for (int tail = 0; tail < framesAfterChange;) {
+      handleEvents();
+      const Millis before = engine_.now();
+      const Stopwatch frame;
+      loop_.advance();
+      longestFrame_ = std::max(longestFrame_, std::exchange(carried, 0) + frame.wall());
+      if (!engine_.scenes().changing() && engine_.now() > before) ++tail;
     }
   }
 
@@ -95,9 +112,8 @@ class Probe {
     game_.services.enterWorld(world);
     changeScene([&] { gotoMenu(context, slideBack); });
     changeScene([&] { gotoLevelSelect(context, {.world = world}, slideDeeper); });
-    changeScene([&] { gotoGame(context, {.level = 1 + visits_++ % 15}, slideDeeper); });
-    percentOfACoreOver(lookRoundTime);
-    mostMemory_ = std::max(mostMemory_, residentMiB());
+    changeScene([&] { gotoGame(context, {.level = 1 + visits_++ % levelsVisited}, slideDeeper); });
+    measureMemory();
     changeScene([&] { gotoLevelSelect(context, {world, /*showLevelInfo=*/true}, slideBack); });
   }
 
@@ -109,6 +125,11 @@ class Probe {
     };
     changeScene([&] { engine_.scenes().gotoScene("scenes.game", create, slideDeeper); });
     while (!scene().isReady()) turn();
+    measureMemory();
+  }
+
+  void measureMemory() {
+    for (const Stopwatch watch; watch.wall() < lookRoundTime;) turn();
     mostMemory_ = std::max(mostMemory_, residentMiB());
   }
 
