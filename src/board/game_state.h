@@ -18,7 +18,7 @@ struct Progress {
   int score = 0;
   int movesUsed = 0;  // bites and bombs can take it past the moves allowed
   int movesLeftAtBonus = 0;
-  Millis timeLeft = 0;  // on a timed level.
+  Millis timeLeft = 0;  // on a timed level
   std::vector<LevelTarget> targets;
   int minisSaved = 0;
   int puddlesLeft = 0;  // includes the ice cubes that will melt into puddles

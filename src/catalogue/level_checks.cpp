@@ -5,9 +5,7 @@
 namespace zubbly {
 namespace {
 
-constexpr int maxFlatRows = 9;
 constexpr int maxColumns = 7;
-constexpr int maxTargets = 5;
 constexpr int maxShieldLives = 3;
 constexpr int lowestComboThreshold = 5;
 

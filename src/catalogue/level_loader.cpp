@@ -11,12 +11,11 @@ namespace {
 using nlohmann::json;
 
 // A scrolling board starts about where a full flat board would.
-constexpr float flatBoardRows = 9;
 constexpr float scrollingPadding = 20;
 constexpr float scrollingLift = 15;
 
 // A floor layer may show where the hero stands, by the hero's own code.
-constexpr int floorMarker = 9;
+constexpr int floorMarker = static_cast<int>(CellCode::Hero);
 
 template <typename T>
 void read(const json& from, const char* key, T& into) {
@@ -169,7 +168,7 @@ void placeBoard(LevelRecord& record, float contentWidth, float contentHeight) {
   record.gridY += contentHeight / 2;
   if (!record.vScrollingLevel) return;
   record.gridH = static_cast<float>(record.level.rows()) * record.tileH;
-  record.paddingY = (contentHeight - flatBoardRows * record.tileH) / 2 + scrollingPadding;
+  record.paddingY = (contentHeight - maxFlatRows * record.tileH) / 2 + scrollingPadding;
   record.gridY = record.gridH / 2 + record.paddingY - scrollingLift;
 }
 

@@ -70,6 +70,8 @@ struct LevelTarget {
   std::string name;
 };
 
+inline constexpr int maxTargets = 5;
+
 struct GameModeParams {
   // Targets
   std::vector<LevelTarget> targets;
@@ -84,6 +86,9 @@ struct GameModeParams {
 inline constexpr int maxPowerLevel = 3;
 // Plain aliens in a path that earn power levels 1 to 3; the fourth only closes the power bar.
 using ComboThresholds = std::array<int, maxPowerLevel + 1>;
+
+// A taller board scrolls.
+inline constexpr int maxFlatRows = 9;
 
 // Lengths are content units and times milliseconds.
 struct LevelRecord {

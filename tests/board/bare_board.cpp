@@ -31,7 +31,7 @@ LevelRecord placed(LevelRecord record, const Screen& screen) {
 TestLevel::TestLevel(Picture rows, const Picture& floor) : picture(std::move(rows)) {
   using enum CellCode;
   record = {.levelScores = {1'000'000, 2'000'000, 3'000'000},
-            .vScrollingLevel = picture.size() > 9,
+            .vScrollingLevel = picture.size() > maxFlatRows,
             .comboThreshold = {5, 6, 8, 12},
             .fatAlienAmount = 12,
             .sheildAlienAmount = 3,

@@ -12,7 +12,7 @@ namespace {
 
 constexpr float wideCounterOffset = 25;
 // Where the icons of one to five targets stand, from the left edge of their box.
-constexpr std::array<std::array<float, 5>, 5> iconOffsets{
+constexpr std::array<std::array<float, maxTargets>, maxTargets> iconOffsets{
     {{4}, {4, 58}, {13, 53, 93}, {13, 42, 72, 102}, {13, 38, 64, 90, 116}}};
 constexpr float orderedStackSqueeze = 0.14f;
 
@@ -42,7 +42,8 @@ class TargetsObjective final : public Objectives {
     for (std::size_t i = 0; i < targets.size(); ++i) {
       const float x = layout.left + iconOffsets.at(targets.size() - 1)[i];
       addIcon(*this, sheet, targets[i], {x, layout.iconY});
-      if (targets[i].tile == TileType::FatAlien && layout.counter.y == 0) {
+      // A fat alien is wider, and the counters after it keep the same distance.
+if (targets[i].tile == TileType::FatAlien && layout.counter.y == 0) {
         layout.counter.x = wideCounterOffset;
       }
       objectiveCounts_.emplace_back(addCounter(*this, x + layout.counter.x, layout.room));
@@ -86,7 +87,7 @@ class TargetsObjective final : public Objectives {
     if (count == 2) return {leftEdge(addTwinBoxes(*this, sheet)), {22, 0}, 24};
     const float left = leftEdge(addBoxFromCentre(*this, sheet, "largeBox", 35));
     if (count == 3) return {left, {20, 0}, 17};
-    const float shift = count == 5 ? -3 : 0;  // the fifth would leave the screen
+    const float shift = count == maxTargets ? -3 : 0;  // the fifth would leave the screen
     return {left + shift, {0, 12}, 18, -6};
   }
 
