@@ -43,7 +43,7 @@ class TargetsObjective final : public Objectives {
       const float x = layout.left + iconOffsets.at(targets.size() - 1)[i];
       addIcon(*this, sheet, targets[i], {x, layout.iconY});
       // A fat alien is wider, and the counters after it keep the same distance.
-if (targets[i].tile == TileType::FatAlien && layout.counter.y == 0) {
+      if (targets[i].tile == TileType::FatAlien && layout.counter.y == 0) {
         layout.counter.x = wideCounterOffset;
       }
       objectiveCounts_.emplace_back(addCounter(*this, x + layout.counter.x, layout.room));

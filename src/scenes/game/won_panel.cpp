@@ -104,7 +104,7 @@ void WonPanel::addShareRow(int score) {
   };
 
   // The spaces leave room for the two buttons.
-addLine(panel_, {-16, shareY}, "Share:             ");
+  addLine(panel_, {-16, shareY}, "Share:             ");
   addButton(12, "share_facebook", "fb2", [&services, message] {
     // The network's dialogs bring the system bars back.
     services.shareInfo.facebookShare(
