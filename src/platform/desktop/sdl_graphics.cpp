@@ -10,7 +10,7 @@
 namespace zubbly {
 namespace {
 
-constexpr std::chrono::milliseconds uploadTimePerFrame{8};
+constexpr std::chrono::milliseconds uploadTimePerFrame{4};
 
 SDL_Rect wholePixels(const Rect& rect) {
   const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
