@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "scenes/routes.h"
+#include "ui/fonts.h"
 
 namespace zubbly {
 namespace {

@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "ui/fonts.h"
 #include "ui/sliding_panel.h"
 
 namespace zubbly {

@@ -26,9 +26,14 @@ class LevelEnd : public testing::Test, public PlayedLevel {
 };
 
 class EveryGoal : public LevelEnd, public testing::WithParamInterface<GameMode> {};
+std::string nameOfGoal(const testing::TestParamInfo<GameMode>& info) {
+  return std::array{"Points", "Targets", "Rescue", "IceAndPuddles"}.at(info.index);
+}
+
 INSTANTIATE_TEST_SUITE_P(, EveryGoal,
                          testing::Values(GameMode::Points, GameMode::Targets, GameMode::Rescue,
-                                         GameMode::IceAndPuddles));
+                                         GameMode::IceAndPuddles),
+                         nameOfGoal);
 
 TEST_P(EveryGoal, CanBeLostContinuedAndWon) {
   player.playerCoins = 130;
