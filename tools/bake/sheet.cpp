@@ -79,9 +79,13 @@ int Sheet::tryPacking(int attempt) {
   int leftOver = 0;
   for (stbrp_rect& cell : cells) {
     stbrp_pack_rects(&packer, &cell, 1);
+    // A cell that found no room is left where it was: its position is a sentinel, not a place.
+    if (!cell.was_packed) {
+      leftOver += cell.w * cell.h;
+      continue;
+    }
     Area& area = slots_[cell.id].area;
     std::tie(area.x, area.y) = turned(cell.x + margin, cell.y + margin);
-    if (!cell.was_packed) leftOver += cell.w * cell.h;
   }
   return leftOver;
 }
