@@ -1,12 +1,72 @@
 #include "board/backdrop.h"
 #include "board/bare_board.h"
 #include "board/rules/blast_rules.h"
+#include "board/rules/board_build.h"
 #include "board/rules/fall_rules.h"
 #include "board/rules/goal_rules.h"
 #include "board/rules/move_search.h"
 
 namespace zubbly {
 namespace {
+
+TEST(BoardBuild, EachCodeBuildsItsPieceWithItsLives) {
+  using enum TileType;
+  using enum TutorialLight;
+  using FrameId::Fat, FrameId::Ghost, FrameId::Sheild1, FrameId::Sheild2, FrameId::Sheild3,
+      FrameId::Yellow;
+  struct Case {
+    char code;
+    TileType type;
+    int lives;
+    std::optional<FrameId> frameId;
+    bool isPopped;
+    TutorialLight light;
+  };
+  // The level gives shields 3 lives, and fat aliens and the tutorial's ghost 12.
+  const Case cases[] = {
+      {'S', ShieldAlien, 3, Sheild1, false, Dark},
+      {'s', ShieldAlien, 2, Sheild2, false, Dark},
+      {'z', ShieldAlien, 1, Sheild3, false, Dark},
+      {'f', FatAlien, 12, Fat, false, Lit},
+      {'o', GhostAlien, 12, Ghost, false, Lit},
+      {'2', ColourAlien, 1, Yellow, false, LitNextStep},
+      {'_', ColourAlien, 1, {}, true, Dark},
+      {'#', Hole, 1, {}, false, Dark},
+  };
+  for (const auto& [code, type, lives, frameId, isPopped, light] : cases) {
+    const Tile tile = cellsOf({{std::string("H") + code}})[{0, 1}];
+    EXPECT_EQ(std::tuple(tile.type, tile.lives, tile.isPopped, tile.tutorial),
+              std::tuple(type, lives, isPopped, light))
+        << code;
+    EXPECT_EQ(frameId.value_or(tile.frameId), tile.frameId) << code;
+  }
+}
+
+TEST(BoardBuild, PutsTheBossOnOneSlotDrawnFairly) {
+  TestLevel level = TestLevel({"BHB"}).withTarget(TileType::Boss, 1);
+  std::array<int, 2> chosen{};
+  for (std::uint64_t seed = 1; seed <= 200; ++seed) {
+    Random random(seed);
+    const BoardState board = buildCells(level.record, random);
+    ASSERT_EQ(board.cellsHolding(TileType::Boss).size(), 1);
+    const Tile& boss = board[board.cellsHolding(TileType::Boss)[0]];
+    EXPECT_EQ(std::tuple(boss.lives, boss.frameId), std::tuple(2, FrameId::Boss1));
+    const Tile& other = board[{0, 2 - boss.cell.col}];
+    EXPECT_TRUE(other.type == TileType::EmptyBossSlot && other.isPopped);
+    ++chosen[boss.cell.col / 2];
+  }
+  EXPECT_GT(chosen[0], 70);
+  EXPECT_GT(chosen[1], 70);
+}
+
+TEST(BoardBuild, CountsTheFloorAndIceThatWillMelt) {
+  TestLevel level({"H????"}, {"~*~**"});
+  for (const auto& [melts, puddles] : {std::pair(true, 5), std::pair(false, 2)}) {
+    level.record.gameModeParams.iceBecomesPuddle = melts;
+    const Progress progress = startingProgress(level.record);
+    EXPECT_EQ(std::pair(progress.iceCubesLeft, progress.puddlesLeft), std::pair(3, puddles));
+  }
+}
 
 TEST(FallRules, AnAlienDropsStraightOrSlidesPastWhatCannotFall) {
   struct Case {
