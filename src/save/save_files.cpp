@@ -47,7 +47,7 @@ bool SaveFiles::copyFile(const std::filesystem::path& source,
   std::error_code ignored;
   if (!std::filesystem::exists(source, ignored)) return false;
   const auto content = readFile(source);
-  if (!content) {
+  if (!content || content->empty()) {
     console_.print("read error!");
     return false;
   }

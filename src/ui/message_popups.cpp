@@ -27,7 +27,7 @@ struct MessagePopups::FontSizes {
 };
 
 void MessagePopups::showCustomMessage(std::string title, std::string text, MessageStyle style) {
-  constexpr std::array<FontSizes, 3> sizesByStyle{{{38, 24}, {34, 23}, {34, 21}}};
+  constexpr std::array<FontSizes, 4> sizesByStyle{{{38, 24}, {34, 23}, {34, 21}, {38, 21}}};
   open(std::move(title), std::move(text), sizesByStyle.at(static_cast<std::size_t>(style)), {});
 }
 

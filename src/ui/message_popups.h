@@ -7,7 +7,7 @@
 
 namespace zubbly {
 
-enum class MessageStyle { Plain, SmallTitle, SmallTitleAndText };
+enum class MessageStyle { Plain, SmallTitle, SmallTitleAndText, SmallText };
 
 // While a popup is up it takes the back key itself, before any scene or panel.
 class MessagePopups {

@@ -55,6 +55,8 @@ TEST_F(SaveFilesTest, AFailedWriteLeavesTheOldContentAndSaysSo) {
 
   EXPECT_FALSE(files.copyFile(resources / "absent", documents / "banner"));
   EXPECT_FALSE(files.copyFile(resources, documents / "banner"));
+  std::ofstream(resources / "empty");
+  EXPECT_FALSE(files.copyFile(resources / "empty", documents / "banner"));
   EXPECT_FALSE(files.copyFile(resources / "banner", documents / "absent" / "banner"));
   {
     const FullDisk full;
@@ -67,8 +69,9 @@ TEST_F(SaveFilesTest, AFailedWriteLeavesTheOldContentAndSaysSo) {
   EXPECT_EQ(readFile(documents / "list.json"), "[1,2]");
   EXPECT_EQ(readFile(documents / "seen.txt"), "false");
   EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(documents)), 3);
-  EXPECT_THAT(console.lines, ElementsAre("read error!", "writeFileName open error!", "write error!",
-                                         HasSubstr("list.json"), HasSubstr("seen.txt")));
+  EXPECT_THAT(console.lines,
+              ElementsAre("read error!", "read error!", "writeFileName open error!", "write error!",
+                          HasSubstr("list.json"), HasSubstr("seen.txt")));
 }
 
 }  // namespace

@@ -56,6 +56,22 @@ TEST_F(Popups, ANewPopupReplacesOneThatIsLeavingAndStays) {
   EXPECT_TRUE(game.sees("Thanks!"));
 }
 
+TEST_F(Popups, EachStyleHasItsFontSizes) {
+  const struct {
+    MessageStyle style;
+    float title, text;
+  } cases[] = {{MessageStyle::Plain, 38, 24},
+               {MessageStyle::SmallTitle, 34, 23},
+               {MessageStyle::SmallText, 38, 21},
+               {MessageStyle::SmallTitleAndText, 34, 21}};
+  for (const auto& [style, title, text] : cases) {
+    popups.showCustomMessage("Title", "Text", style);
+    game.wait(300);
+    EXPECT_FLOAT_EQ(game.find("Title")->bounds.height, title) << title << " " << text;
+    EXPECT_FLOAT_EQ(game.find("Text")->bounds.height, text) << title << " " << text;
+  }
+}
+
 TEST(TabletPopups, AreSmallerAndCentred) {
   TestDevice device{{.model = "iPad Air", .pixelWidth = 1536, .pixelHeight = 2048}};
   TestGame game(device);

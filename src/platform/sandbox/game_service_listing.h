@@ -11,8 +11,10 @@ struct AchievementListing {
   const char* description;
 };
 
-inline constexpr std::array leaderboardTitles{"Home Meadow", "Beach",  "Candy Land", "Ice Fields",
-                                              "Factory",     "Cavern", "Jungle",     "Mine"};
+// The islands' own names, as the main menu shows them.
+inline constexpr std::array leaderboardTitles{"Home Meadow",  "Sunny Beach", "Candy Hills",
+                                              "Frosty Peaks", "Toy Works",   "Crystal Cavern",
+                                              "Jungle",       "Gold Mine"};
 
 // Roughly in the order in which a player earns them.
 inline constexpr auto achievementListings = std::to_array<AchievementListing>({
@@ -35,16 +37,16 @@ inline constexpr auto achievementListings = std::to_array<AchievementListing>({
     {"CallMeThaw", "Call Me Thaw", "Munch 14 ice aliens"},
     {"WhiteWalker", "White Walker", "Pass through 80 ghosts"},
     {"WhosDaBoss", "Who's da Boss?", "Hit the boss 60 times"},
-    {"SweetTooth", "Sweet Tooth", "Win level 17 of Candy Land 7 times"},
+    {"SweetTooth", "Sweet Tooth", "Win level 17 of Candy Hills 7 times"},
     {"HelloZor", "Hello, Zor", "Play the last level of Home Meadow"},
-    {"HiFrank", "Hi, Vuraz", "Play the last level of the Factory"},
-    {"BeachComber", "Beachcomber", "Open the Beach"},
-    {"Candymonster", "Candy Monster", "Open Candy Land"},
-    {"SnowCone", "Snow Cone", "Open the Ice Fields"},
-    {"FactoryFeud", "Factory Feud", "Open the Factory"},
-    {"CavernCrawler", "Cavern Crawler", "Open the Cavern"},
+    {"HiFrank", "Hi, Vuraz", "Play the last level of Toy Works"},
+    {"BeachComber", "Beachcomber", "Open Sunny Beach"},
+    {"Candymonster", "Candy Monster", "Open Candy Hills"},
+    {"SnowCone", "Snow Cone", "Open Frosty Peaks"},
+    {"FactoryFeud", "Factory Feud", "Open Toy Works"},
+    {"CavernCrawler", "Cavern Crawler", "Open Crystal Cavern"},
     {"JungleJoy", "Jungle Joy", "Open the Jungle"},
-    {"AllMine", "All Mine", "Open the Mine"},
+    {"AllMine", "All Mine", "Open the Gold Mine"},
 });
 
 }  // namespace zubbly
