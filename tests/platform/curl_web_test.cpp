@@ -1,6 +1,8 @@
 #include "platform/desktop/curl_web.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+#include <openssl/evp.h>
+#include <openssl/x509.h>
 
 #include <future>
 
@@ -10,6 +12,26 @@ namespace zubbly {
 namespace {
 
 using namespace std::chrono_literals;
+
+// A key and a certificate signed with it, which no authority vouches for.
+class SelfSigned {
+ public:
+  SelfSigned() {
+    X509* cert = certificate.get();
+    ASN1_INTEGER_set(X509_get_serialNumber(cert), 1);
+    X509_gmtime_adj(X509_getm_notBefore(cert), 0);
+    X509_gmtime_adj(X509_getm_notAfter(cert), 3600);
+    X509_set_pubkey(cert, key.get());
+    X509_NAME* name = X509_get_subject_name(cert);
+    const auto host = reinterpret_cast<const unsigned char*>("127.0.0.1");
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, host, -1, -1, 0);
+    X509_set_issuer_name(cert, name);
+    X509_sign(cert, key.get(), EVP_sha256());
+  }
+
+  std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key{EVP_EC_gen("P-256"), EVP_PKEY_free};
+  std::unique_ptr<X509, decltype(&X509_free)> certificate{X509_new(), X509_free};
+};
 
 class CurlWebTest : public testing::Test {
  protected:
@@ -43,6 +65,18 @@ TEST_F(CurlWebTest, OnlyAGetFollowsARedirectAndOnlyToTheWeb) {
   EXPECT_EQ(fetch({.address = address + "/moved?to=/hello", .postBody = "{}"}).status, 307);
   EXPECT_TRUE(fetch({.address = address + "/moved?to=file:///etc/passwd"}).error);
   EXPECT_TRUE(fetch({.address = "file:///etc/passwd"}).error);
+}
+
+TEST_F(CurlWebTest, AServerWhoseCertificateNobodyVouchesForGetsNothing) {
+  const SelfSigned credentials;
+  SecureLoopbackServer impostor(credentials.certificate.get(), credentials.key.get());
+  bool heard = false;
+  impostor.Post("/hello", [&](const auto&, auto&) { heard = true; });
+  const std::string impostorAddress = impostor.start();
+
+  const WebReply reply = fetch({.address = impostorAddress + "/hello", .postBody = "ticket"});
+  EXPECT_THAT(reply.error.value_or(""), testing::HasSubstr("certificate"));
+  EXPECT_FALSE(heard);
 }
 
 TEST_F(CurlWebTest, AReplyBeyondTheLimitIsGivenUp) {

@@ -83,11 +83,44 @@ Json Driver::run(const std::string& command, Words& words) {
       {"cutscene", [&] { simulation_.playCutscene(words.next<int>()); }},
       {"popup", [&] { simulation_.game.popups.showCustomMessage("Zubbly", words.rest()); }},
       {"shot", [&] { shoot(words.rest()); }},
+      {"network", [&] { upsetNetwork(words); }},
   };
   const auto found = silentCommands.find(command);
   if (found == silentCommands.end()) throw std::invalid_argument("unknown command " + command);
   found->second();
   return Json::object();
+}
+
+// One sandbox service at a time, so that a script can see what the player is told of each fault.
+void Driver::upsetNetwork(Words& words) {
+  Sandbox& sandbox = simulation_.game.sandbox;
+  const std::map<std::string, Connection*> services{{"store", &sandbox.store.connection},
+                                                    {"social", &sandbox.socialNetwork.connection},
+                                                    {"microblog", &sandbox.microblog.connection},
+                                                    {"backend", &sandbox.backend.connection},
+                                                    {"web", &sandbox.web.connection}};
+  const auto service = services.find(words.next<std::string>());
+  if (service == services.end()) throw std::invalid_argument("unknown service");
+  Connection& connection = *service->second;
+
+  const auto state = words.next<std::string>();
+  if (state == "says" && service->first == "backend") {
+    sandbox.backend.cannedResponse = words.rest();
+  } else if (state == "down") {
+    connection.failing = true;
+  } else if (state == "stall") {
+    connection.stall();
+  } else if (state == "release") {
+    connection.release();
+  } else if (state == "reverse") {
+    connection.releaseInReverse();
+  } else if (state == "up") {
+    connection.failing = false;
+    if (service->first == "backend") sandbox.backend.cannedResponse.reset();
+    connection.release();
+  } else {
+    throw std::invalid_argument("unknown state of the network");
+  }
 }
 
 void Driver::shoot(const std::string& file) {

@@ -23,6 +23,7 @@ class Driver {
   class Words;
 
   nlohmann::json run(const std::string& command, Words& words);
+  void upsetNetwork(Words& words);
   void shoot(const std::string& file);
 
   StandardErrorConsole console_;
