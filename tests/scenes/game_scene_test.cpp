@@ -146,12 +146,12 @@ TEST_F(Playing, OrderedTargetsShowOneAfterAnother) {
 
 TEST_F(Playing, TheBossCounterFallsByAFifthWithEachBlast) {
   LevelRecord record = twoPathLevel(GameMode::Targets, 9);
-  record.gameModeParams.targets = {{.tile = TileType::Boss, .target = 1}};
+  record.gameModeParams.targets = {{.target = 5}, {.tile = TileType::Boss, .target = 1}};
   record.bossAlienAmount = 9;
   record.level[{4, 6}] = CellCode::BossSlot;
   player.playerOrbs = 3;
   start(record);
-  EXPECT_TRUE(game.sees("bossBox"));
+  EXPECT_TRUE(game.sees("bossBox") && !game.sees("smallBox")) << "whatever the other targets";
   EXPECT_EQ(textOf("objectiveCount"), "180%");
 
   buyPowerLevel("buy3");

@@ -80,7 +80,8 @@ class TargetsObjective final : public Objectives {
   // With four or five targets there is no room beside the icons, so the counters go beneath.
   Layout addBoxes(const SheetRef& sheet) {
     const std::size_t count = state_.progress.targets.size();
-    if (count == 1 && isBossFight(state_.levelRecord)) {
+    // A boss fight keeps its own box, however many targets go with the boss.
+    if (isBossFight(state_.levelRecord)) {
       return {leftEdge(addLoneBox(*this, sheet, "bossBox")), {34, 0}, 35};
     }
     if (count == 1) return {leftEdge(addLoneBox(*this, sheet, "smallBox")), {24, 0}, 26};
