@@ -1,6 +1,7 @@
 // Measures how hard each level is by having two bots play it many times, and prints CSV.
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
+#include <sqlite3.h>
 
 #include <atomic>
 #include <future>
@@ -104,6 +105,13 @@ void playCampaign(std::uint64_t seed) {
              starTotal(loadAllScores(simulation.game.services.database)));
 }
 
+// Every attempt keeps a save database of its own. SQLite counts the memory of them all under one
+// lock for the whole process, which kept the threads waiting on each other for most of a run. It
+// has to be told before it starts.
+void stopCountingDatabaseMemory() {
+  sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+}
+
 void playtest(const Options& options) {
   const std::vector<Trial> trials = plan(options);
   std::vector<AttemptResult> results = runAll(trials, options.jobs);
@@ -122,6 +130,7 @@ void playtest(const Options& options) {
 }  // namespace zubbly
 
 int main(int argc, char** argv) {
+  zubbly::stopCountingDatabaseMemory();
   zubbly::Options options;
   CLI::App app("Plays Zubbly's levels with a skilled and a random player, and prints CSV.");
   app.add_option("--attempts", options.attempts, "For each level and player")
