@@ -11,6 +11,7 @@
 #include "board/rules/path_rules.h"
 #include "board/scorekeeper.h"
 #include "services/achievements.h"
+#include "services/audio.h"
 
 namespace zubbly {
 
@@ -83,7 +84,10 @@ void PathResolver::damageNeighbours(Cell cell, int step, std::vector<Cell>& lost
       lostALife.push_back(neighbour);
       parts_.eating.hitShield(neighbour, step);
       if (board[neighbour].lives > 0) {
-        play_.playSoundAfter(hitDelay(step), "shieldMetal");
+        // The path's own blast may yet break it, and then only the blast rings.
+        play_.scope.after(hitDelay(step), [&audio = play_.audio, &shield = board[neighbour]] {
+          if (shield.holds(TileType::ShieldAlien)) audio.playSound("shieldMetal");
+        });
         continue;
       }
     } else if (!board.holds(neighbour, TileType::Crate)) {

@@ -130,6 +130,18 @@ TEST(PathResolution, BreaksCratesAndCracksShieldsBesideItOncePerPath) {
   EXPECT_EQ(bare.progress.targets[0].amount, 1);
 }
 
+TEST(PathResolution, AShieldRingsOnlyWhileItStands) {
+  // The path cracks the shield beside its end, and the path's own row blast breaks it.
+  for (const auto& [row, rings] : {std::pair("HgggS", 2), std::pair("Hgggs", 1)}) {
+    BareBoard bare({{row}});
+    bare.board.chargePower(1);
+    bare.drag(alongRow(0, 4));
+    bare.lift();
+    bare.game.wait(500);
+    EXPECT_EQ(bare.countSounds("shieldMetal"), rings) << row;
+  }
+}
+
 TEST(PathResolution, AFatAlienLosesALifeForEachPlainAlien) {
   for (const auto& [lives, livesLost] : {std::pair(12, 4), std::pair(2, 2)}) {
     TestLevel level = TestLevel({"HgFggGg"}).withTarget(TileType::FatAlien, 99);
