@@ -86,6 +86,23 @@ TEST_F(Cutscenes, EachStoryRunsItsLengthAndItsSpeechStaysInsideTheBubble) {
   }
 }
 
+TEST_F(Cutscenes, TheBrokenCageFallsBehindEveryoneAtItsOwnSize) {
+  play(6);
+  ASSERT_TRUE(game.waitUntil([&] { return game.sees("cage_broken"); }));
+  const auto seen = survey(game.engine.overlayLayer());
+  const auto frameOf = [](const SeenObject& object) { return object.appearance.frame; };
+  const auto drawnAt = [&](std::string_view frame) {
+    return std::ranges::find(seen, frame, frameOf) - seen.begin();
+  };
+  const Rect cage = game.find("cage_broken")->bounds;
+  EXPECT_EQ((Size{cage.width, cage.height}), (Size{148, 103}));
+  EXPECT_FALSE(game.sees("cage_top"));
+  EXPECT_FALSE(game.sees("bottom"));
+  EXPECT_LT(drawnAt("cage_broken"), drawnAt("char_main_happy"));
+  EXPECT_LT(drawnAt("cage_broken"), drawnAt("mini_monster_happy"));
+  EXPECT_EQ(std::ranges::count(seen, "mini_monster_happy", frameOf), 6);
+}
+
 TEST_F(Cutscenes, TheMapPlaysAStoryUntilItHasBeenWatchedToItsEnd) {
   const auto pressPlay = [&] {
     game.services.enterWorld(3);
@@ -111,6 +128,19 @@ TEST_F(Cutscenes, TheMapPlaysAStoryUntilItHasBeenWatchedToItsEnd) {
   pressPlay();
   EXPECT_EQ(scene(), "scenes.game");
   EXPECT_EQ(background(), "");
+}
+
+// The atlases come at the device's scale, and every object still shows at its 1x size.
+TEST(CutsceneScale, TheSameSceneLooksTheSameSizeAtEveryScale) {
+  for (const auto& [width, height] : {std::pair{320, 480}, {640, 1136}, {1536, 2048}}) {
+    SCOPED_TRACE(width);
+    TestDevice device{{.pixelWidth = width, .pixelHeight = height}};
+    TestGame game(device);
+    game.game.cutscenes.init(2, /*skipFadeIn=*/false);
+    game.wait(8000);  // the aliens have landed, and everyone has taken fright
+    EXPECT_FLOAT_EQ(game.find("mini_monster_scared")->bounds.width, 0.46f * 68);
+    EXPECT_FLOAT_EQ(game.find("alien_green_angry")->bounds.height, 66);
+  }
 }
 
 }  // namespace

@@ -151,6 +151,20 @@ TEST_F(Menu, TheBackKeyClosesOneStoreAtATimeAndThenGoesToTheSystem) {
   EXPECT_FALSE(back());
 }
 
+TEST_F(Menu, TheCoinStoreClosesWithTheOpeningSoundAndTheShopWithTheClosingOne) {
+  enter();
+  game.services.player.playerCoins = 0;
+  press("shop");
+  press("40");
+  press("popupOk");
+  game.takeEvents("sound");
+  press("coinPlus");
+  EXPECT_TRUE(game.sees("header_store"));
+  press("shop");
+  EXPECT_FALSE(game.sees("header_store"));
+  EXPECT_THAT(game.takeEvents("sound"), ElementsAre("btnOpen", "btnClose"));
+}
+
 TEST_F(Menu, AStoreThatRefusesToOpenLeavesTheIslandsAlive) {
   enter();
   const Vec2 shop = centreOf("shop");
