@@ -1,4 +1,5 @@
 #include "board/bare_board.h"
+#include "engine/shape.h"
 
 namespace zubbly {
 namespace {
@@ -191,6 +192,32 @@ TEST(PowerAttack, HitsEachKindOfPieceInItsOwnWayAndSpendsTheCharge) {
   EXPECT_EQ(bare.cells.count(TileType::GhostAlien) + bare.cells.count(TileType::MiniMonster), 2);
   bare.game.wait(1000);
   EXPECT_EQ(bare.countSounds("comboUse"), 1);
+}
+
+// The cells under the shade squares that stand in the board, wherever they lie in it.
+std::vector<Cell> shadedCells(const BareBoard& bare, const Group& group) {
+  std::vector<Cell> cells;
+  for (const auto& child : group.children()) {
+    if (const auto* inner = dynamic_cast<const Group*>(child.get())) {
+      std::ranges::copy(shadedCells(bare, *inner), std::back_inserter(cells));
+    } else if (dynamic_cast<const Rectangle*>(child.get())) {
+      for (const Tile& tile : bare.cells.boardTiles) {
+        if (bare.board.positionOf(tile.cell) == child->position()) cells.push_back(tile.cell);
+      }
+    }
+  }
+  return cells;
+}
+
+TEST(PowerAttack, ItsShadeCoversEveryCellItWouldBlastOnceAndNoHole) {
+  BareBoard bare({{"Hg#?", "#gg?", "#???"}});
+  bare.board.chargePower(3);
+  bare.drag({{0, 0}, {0, 1}, {1, 1}});
+  EXPECT_THAT(shadedCells(bare, bare.board.boardGroup()),
+              testing::UnorderedElementsAre(Cell{0, 1}, Cell{1, 1}, Cell{1, 2}, Cell{1, 3},
+                                            Cell{2, 1}, Cell{0, 0}, Cell{2, 2}));
+  bare.lift();
+  EXPECT_THAT(shadedCells(bare, bare.board.boardGroup()), testing::IsEmpty());
 }
 
 TEST(PowerAttack, CleansTheFloorBeyondTheScreenButEatsNothingThere) {
