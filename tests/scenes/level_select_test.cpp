@@ -1,4 +1,7 @@
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
 
 #include "panels/info_panel.h"
 #include "scenes/level_select/map_progress.h"
@@ -176,6 +179,68 @@ TEST_F(WorldMapScene, TheMapOpensOnTheHeroAndAFlingGlidesNoFurtherThanItsEnd) {
     game.wait(2000);
   }
   EXPECT_FLOAT_EQ(game.find("images/worlds/world1/f1.png")->bounds.bottom(), 569);
+}
+
+TEST(LevelInfoPanel, ListsTheFriendsOfTheLevelWithThePlayerAmongThemBestFirst) {
+  TestDevice device;
+  using Scores = std::initializer_list<std::pair<int, int>>;  // level, score
+  const auto friendOn = [](const char* name, const char* id, Scores scores) {
+    nlohmann::json entries = nlohmann::json::array();
+    for (const auto& [level, score] : scores) {
+      entries.push_back({{"world", 1}, {"level", level}, {"score", score}});
+    }
+    return nlohmann::json{{"name", name}, {"playerId", id}, {"scores", entries}};
+  };
+  // Jacqueline's first score on the level counts; Bob is listed twice; Eve never played it.
+  std::ofstream(device.folders.documents / "fbScores.json")
+      << nlohmann::json{friendOn("Bob", "b", {{2, 100}}),
+                        friendOn("Christopher", "c", {{2, 300}}),
+                        friendOn("Jacqueline", "j", {{2, 200}, {2, 999}}),
+                        friendOn("Dee", "d", {{2, 50}}),
+                        friendOn("Frank", "f", {{2, 600}}),
+                        friendOn("Eve", "e", {{3, 900}}),
+                        friendOn("Bob", "b", {{2, 700}})};
+  TestGame game{device};
+  game.services.database.saveLevelScore(1, {1, 5000, 2});
+  game.services.database.saveLevelScore(1, {2, 250, 1});
+  game.services.database.saveLevelScore(1, {3, 100, 1});
+  game.services.enterWorld(1);
+  gotoLevelSelect(game.game.context, {.world = 1, .showLevelInfo = true, .showLevelId = 1},
+                  slideDeeper);
+  game.wait(1500);
+  const auto strip = [&] {
+    std::vector<SeenObject> seen;
+    for (const SeenObject& each : survey(game.engine.stage())) {
+      if (each.bounds.top > 500) seen.push_back(each);
+    }
+    std::ranges::sort(seen, {}, [](const SeenObject& each) { return each.bounds.left; });
+    return seen;
+  };
+  std::vector<std::string> names;
+  std::vector<std::string> badges;
+  float lastNameX = 0;
+  for (const SeenObject& seen : strip()) {
+    const std::string& text = seen.appearance.text.value_or("");
+    if (!text.empty() && !std::isdigit(static_cast<unsigned char>(text[0]))) {
+      names.push_back(text);
+      lastNameX = seen.bounds.centre().x;
+    }
+    if (seen.appearance.image.starts_with("images/facebook/friendRank")) {
+      badges.push_back(seen.appearance.image);
+    }
+  }
+  EXPECT_THAT(names, ElementsAre("Frank", "Christophe...", "You!", "Jacqueline", "Bob", "Dee"));
+  EXPECT_THAT(badges, ElementsAre(testing::EndsWith("1.png"), testing::EndsWith("2.png"),
+                                  testing::EndsWith("3.png"), testing::EndsWith("4.png")));
+  EXPECT_GT(lastNameX, game.engine.screen().width) << "the last two lie past the screen's edge";
+
+  game.back();
+  game.wait(500);
+  game.tapOn("node4");
+  game.wait(1100);
+  ASSERT_TRUE(game.sees("Level 4"));
+  EXPECT_TRUE(game.sees("Challenge your friends on Facebook!")) << "no friend has played it";
+  for (const SeenObject& seen : strip()) EXPECT_NE(seen.appearance.text, "You!");
 }
 
 }  // namespace
