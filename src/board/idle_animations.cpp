@@ -24,8 +24,8 @@ void IdleAnimations::start() {
 void IdleAnimations::playAlienIdle() {
   const BoardState& board = play_.state.board;
   const Cell cell = board.boardTiles.cellAt(random_.between(0, board.boardTiles.size() - 1));
-  const bool isThere = !board[cell].isPopped && board[cell].type != TileType::Hole;
-  if (isThere && !board.isFrozen(cell) && play_.view.isShowing(cell, "still")) fidget(board[cell]);
+  // Holes and empty cells take their turn too, unseen.
+  if (!board.isFrozen(cell) && play_.view.isShowing(cell, "still")) fidget(board[cell]);
   play_.scope.after(random_.delay(alienPause), [this] { playAlienIdle(); });
 }
 
