@@ -1,7 +1,27 @@
 #include "board/bare_board.h"
+#include "board/rules/random_paths.h"
 
 namespace zubbly {
 namespace {
+
+TEST(ForcedPath, PaintsThreeAliensAndMayPassAGhostOnTheWay) {
+  BoardState board = cellsOf({{"HGggg", "#####"}});
+  Random random(1);
+  ASSERT_TRUE(layForcedPath(board, FrameId::Red, random));
+  for (int col = 1; col < 5; ++col) EXPECT_TRUE((board[{0, col}].changedToMakeMove)) << col;
+  EXPECT_EQ((board[{0, 1}].frameId), FrameId::Ghost);
+  for (int col = 2; col < 5; ++col) EXPECT_EQ((board[{0, col}].frameId), FrameId::Red) << col;
+}
+
+TEST(ForcedPath, KeepsWhatAFailedAttemptPaintedOutOfLaterOnes) {
+  BoardState board = cellsOf({{"Hgg#"}});
+  Random random(1);
+  EXPECT_FALSE(layForcedPath(board, FrameId::Red, random));
+  for (int col = 1; col < 3; ++col) {
+    EXPECT_EQ((std::pair(board[{0, col}].frameId, board[{0, col}].changedToMakeMove)),
+              std::pair(FrameId::Red, true));
+  }
+}
 
 // What the idle animations say over two minutes of a board left alone.
 int voicesOver(BareBoard& bare, const std::function<bool(std::string_view)>& isVoice) {
