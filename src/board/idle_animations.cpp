@@ -45,8 +45,10 @@ void IdleAnimations::fidget(const Tile& tile) {
 
 void IdleAnimations::playHeroIdle() {
   const Cell hero = play_.state.board.heroCell();
-  if (!play_.view.isShowing(hero, "still")) return;
-  play_.view.play(hero, random_.between(1, 2) == 1 ? "idle1" : "idle2");
+  if (play_.view.isShowing(hero, "still")) {
+    play_.view.play(hero, random_.between(1, 2) == 1 ? "idle1" : "idle2");
+  }
+  // He may be heard even while he is busy.
   if (roll(random_, heroVoicePercent)) play_.audio.playSound("mcCute");
 }
 

@@ -44,6 +44,11 @@ TEST(IdleAnimations, EveryCellButAFrozenOneTakesItsTurn) {
   BareBoard holes({{"Hggg##"}, {".***.."}});
   holes.board.chargePower(1);
   EXPECT_GT(voicesOver(holes, isAlien), 0);
+
+  // A finger on the hero keeps him from fidgeting, but not from being heard.
+  BareBoard held({{"Hggg"}});
+  held.drag({{0, 0}});
+  EXPECT_GT(voicesOver(held, [](std::string_view sound) { return sound == "mcCute"; }), 0);
 }
 
 }  // namespace
