@@ -22,14 +22,20 @@ BoardView::BoardView(Group& group, const GameState& state, SequencesRef sequence
       state_(state),
       sequences_(std::move(sequences)),
       sprites_(state.board.rows(), state.board.cols()),
-      floorSprites_(state.board.floorTiles.rows(), state.board.floorTiles.cols()) {
+      floorSprites_(state.board.floorTiles.rows(), state.board.floorTiles.cols()),
+      floorShown_(floorSprites_.rows(), floorSprites_.cols()) {
   boardGroup.takesTouches = false;
   boardGroup.moveTo({state.levelRecord.gridX, state.levelRecord.gridY});
   for (const Tile& tile : state.board.boardTiles) {
     sprites_[tile.cell] = &pieceLayer.add<Sprite>(sequences_);
     show(tile.cell);
     if (floorSprites_.empty()) continue;
-    floorSprites_[tile.cell] = &puddleLayer.add<Sprite>(sequences_);
+    // The level's own ice cubes cover the aliens of the cells before them in reading order and
+    // lie under those after, so that a piece below one still stands in front of it.
+    const FloorCode floor = state.board.floorTiles[tile.cell].code();
+    floorShown_[tile.cell] = floor;
+    Group& layer = floor == FloorCode::IceCube ? pieceLayer : puddleLayer;
+    floorSprites_[tile.cell] = &layer.add<Sprite>(sequences_);
     showFloor(tile.cell);
   }
 }
@@ -65,7 +71,13 @@ void BoardView::place(Cell cell) {
 void BoardView::showFloor(Cell cell) {
   const FloorTile& floor = state_.board.floorTiles[cell];
   Sprite& piece = floorSprite(cell);
-  (floor.isIce ? iceLayer : puddleLayer).insert(piece);
+  // An ice cube that an ice alien leaves comes to the front of everything.
+  if (!floor.isIce) {
+    puddleLayer.insert(piece);
+  } else if (floor.code() == FloorCode::IceCube && floorShown_[cell] != FloorCode::IceCube) {
+    iceLayer.insert(piece);
+  }
+  floorShown_[cell] = floor.code();
   piece.setSequence(floor.isIce ? "stillIceCube" : "stillPuddle");
   piece.moveTo(positionOf(cell) + (floor.isIce ? iceCubeNudge : puddleNudge));
   piece.alpha = floor.isPopped ? 0 : 1;

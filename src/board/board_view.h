@@ -21,8 +21,8 @@ class BoardView {
   Group& blastShades = boardGroup.add<Group>();
   Group& puddleLayer = boardGroup.add<Group>();
   Group& lineLayer = boardGroup.add<Group>();
-  Group& pieceLayer = boardGroup.add<Group>();
-  Group& iceLayer = boardGroup.add<Group>();
+  Group& pieceLayer = boardGroup.add<Group>();  // with the ice cubes that the level starts with
+  Group& iceLayer = boardGroup.add<Group>();    // the ice cubes that ice aliens leave
   Group& frontLayer = boardGroup.add<Group>();
   Group& noteLayer = boardGroup.add<Group>();  // what the player must not miss among the scores
 
@@ -57,6 +57,7 @@ class BoardView {
   SequencesRef sequences_;
   Grid<Sprite*> sprites_;
   Grid<Sprite*> floorSprites_;
+  Grid<FloorCode> floorShown_;  // what each floor sprite showed when it was last brought up to date
 };
 
 }  // namespace zubbly

@@ -24,8 +24,8 @@ void IdleAnimations::start() {
 void IdleAnimations::playAlienIdle() {
   const BoardState& board = play_.state.board;
   const Cell cell = board.boardTiles.cellAt(random_.between(0, board.boardTiles.size() - 1));
-  const bool isThere = !board[cell].isPopped && board[cell].type != TileType::Hole;
-  if (isThere && !board.isFrozen(cell) && play_.view.isShowing(cell, "still")) fidget(board[cell]);
+  // Holes and empty cells take their turn too, unseen.
+  if (!board.isFrozen(cell) && play_.view.isShowing(cell, "still")) fidget(board[cell]);
   play_.scope.after(random_.delay(alienPause), [this] { playAlienIdle(); });
 }
 
@@ -45,8 +45,10 @@ void IdleAnimations::fidget(const Tile& tile) {
 
 void IdleAnimations::playHeroIdle() {
   const Cell hero = play_.state.board.heroCell();
-  if (!play_.view.isShowing(hero, "still")) return;
-  play_.view.play(hero, random_.between(1, 2) == 1 ? "idle1" : "idle2");
+  if (play_.view.isShowing(hero, "still")) {
+    play_.view.play(hero, random_.between(1, 2) == 1 ? "idle1" : "idle2");
+  }
+  // He may be heard even while he is busy.
   if (roll(random_, heroVoicePercent)) play_.audio.playSound("mcCute");
 }
 
