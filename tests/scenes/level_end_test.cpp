@@ -202,6 +202,34 @@ TEST_F(LevelEnd, APoorPlayerIsOfferedCoinsAndBacksOutOneLayerAtATime) {
   EXPECT_TRUE(logged("energy_empty world=1 level=9"));
 }
 
+TEST_F(LevelEnd, CoinsBoughtOverThePanelPayForTheContinueButLeaveItsBalance) {
+  player.playerCoins = 59;
+  lose();
+  game.tapOn("munch");
+  press("popupOk");
+  press("1");
+  press("Buy");
+  press("popupOk");
+  press("coinPlus");
+  game.wait(500);
+  EXPECT_TRUE(game.sees("59")) << "the balance is the one the level was lost with";
+
+  game.tapOn("munch");
+  EXPECT_EQ(services.database.loadShopInfo()->coins, 59 + 75 - 60);
+  EXPECT_EQ(textOf("movesText"), "4");
+}
+
+TEST_F(LevelEnd, LeavingTheWonPanelSilencesItsStars) {
+  LevelRecord record = twoPathLevel();
+  record.levelScores = {600, 600, 600};
+  start(record);
+  win();
+  game.takeEvents("sound");
+  game.tapOn("home");
+  game.wait(3000);
+  EXPECT_THAT(game.takeEvents("sound"), Not(Contains(testing::StartsWith("levelWinSb"))));
+}
+
 TEST_F(LevelEnd, ATimedLevelCountsSecondsAndSellsMore) {
   LevelRecord record = twoPathLevel();
   record.levelTime = 5500;
