@@ -186,7 +186,12 @@ TEST_F(LevelEnd, TheThirdFailureEverBringsTheCoinsForAContinue) {
 TEST_F(LevelEnd, APoorPlayerIsOfferedCoinsAndBacksOutOneLayerAtATime) {
   player.playerCoins = 59;
   for (int i = 1; i < maxHearts; ++i) services.hearts.minusHeart();
-  lose();
+  start(twoPathLevel(GameMode::Points, 1));
+  munch();
+  ASSERT_TRUE(game.waitUntil([this] { return game.sees("munch"); }));
+  game.back();  // before the pictures have landed
+  await("munch");
+  EXPECT_FALSE(isOnMap());
   game.tapOn("munch");
   press("popupOk");
   await("coinPlus");
