@@ -28,7 +28,10 @@ TEST_F(RatePromptTest, EachRefusalLengthensTheWaitAndRatingEndsIt) {
   }
   EXPECT_EQ(visitsUntilPrompt(), 31);
   settle();
-  press("rateOk");
+  const Vec2 ok = game->find("rateOk").value().bounds.centre();
+  game->down(ok);
+  game->up(ok - Vec2{0, 80});  // the finger slid off, and still it counts
+  settle();
   EXPECT_TRUE(game->sees("Rate Zubbly"));
   EXPECT_THAT(game->takeEvents("analytics"),
               ElementsAre("app_rate_fail", "app_rate_fail", "app_rate_success"));

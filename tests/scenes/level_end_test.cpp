@@ -186,7 +186,12 @@ TEST_F(LevelEnd, TheThirdFailureEverBringsTheCoinsForAContinue) {
 TEST_F(LevelEnd, APoorPlayerIsOfferedCoinsAndBacksOutOneLayerAtATime) {
   player.playerCoins = 59;
   for (int i = 1; i < maxHearts; ++i) services.hearts.minusHeart();
-  lose();
+  start(twoPathLevel(GameMode::Points, 1));
+  munch();
+  ASSERT_TRUE(game.waitUntil([this] { return game.sees("munch"); }));
+  game.back();  // before the pictures have landed
+  await("munch");
+  EXPECT_FALSE(isOnMap());
   game.tapOn("munch");
   press("popupOk");
   await("coinPlus");
@@ -200,6 +205,34 @@ TEST_F(LevelEnd, APoorPlayerIsOfferedCoinsAndBacksOutOneLayerAtATime) {
   EXPECT_TRUE(isOnMap());
   EXPECT_TRUE(game.sees("Level 9"));
   EXPECT_TRUE(logged("energy_empty world=1 level=9"));
+}
+
+TEST_F(LevelEnd, CoinsBoughtOverThePanelPayForTheContinueButLeaveItsBalance) {
+  player.playerCoins = 59;
+  lose();
+  game.tapOn("munch");
+  press("popupOk");
+  press("1");
+  press("Buy");
+  press("popupOk");
+  press("coinPlus");
+  game.wait(500);
+  EXPECT_TRUE(game.sees("59")) << "the balance is the one the level was lost with";
+
+  game.tapOn("munch");
+  EXPECT_EQ(services.database.loadShopInfo()->coins, 59 + 75 - 60);
+  EXPECT_EQ(textOf("movesText"), "4");
+}
+
+TEST_F(LevelEnd, LeavingTheWonPanelSilencesItsStars) {
+  LevelRecord record = twoPathLevel();
+  record.levelScores = {600, 600, 600};
+  start(record);
+  win();
+  game.takeEvents("sound");
+  game.tapOn("home");
+  game.wait(3000);
+  EXPECT_THAT(game.takeEvents("sound"), Not(Contains(testing::StartsWith("levelWinSb"))));
 }
 
 TEST_F(LevelEnd, ATimedLevelCountsSecondsAndSellsMore) {

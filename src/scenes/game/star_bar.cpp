@@ -45,9 +45,16 @@ StarBar::StarBar(Engine& engine, Audio& audio, const SheetRef& wonSheet)
 }
 
 void StarBar::play(int stars, Action onFull) {
+  if (stopped_) return;
   starsEarned_ = stars;
   onFull_ = std::move(onFull);
   playSegment(1);
+}
+
+void StarBar::stop() {
+  stopped_ = true;
+  scope().clear();
+  fill_->pause();
 }
 
 // Segment n runs up to star n, and the fourth to the end of the bar.

@@ -18,6 +18,8 @@ class StarBar : public Group {
 
   // `onFull` is called only when three stars have filled the whole bar.
   void play(int stars, Action onFull);
+  // Freezes the bar, its stars and their rings as they are, and keeps it from playing.
+  void stop();
 
  private:
   void playSegment(int segment);
@@ -30,6 +32,7 @@ class StarBar : public Group {
   Handle<Sprite> fill_;
   std::vector<Handle<Sprite>> stars_;
   int starsEarned_ = 0;
+  bool stopped_ = false;
   Action onFull_;
 };
 

@@ -71,6 +71,7 @@ WonPanel::WonPanel(Engine& engine, SceneContext& context, const HudAtlas& atlas,
     revealOrb = addOrbBadge(atlas);
   }
   auto& starBar = panel_.addAt<StarBar>({0, starBarY}, context.services.audio, sheet_);
+  starBar_ = starBar;
   const auto onRest = [&starBar, stars, revealOrb] { starBar.play(stars, revealOrb); };
   slideIn(0, onRest, opening);
   engine.input().captureBackKey(scope(), [this] { onWonPanelBackKey(); });
@@ -129,7 +130,7 @@ void WonPanel::addButtons(const HudAtlas& atlas) {
   addButton(-12, "restart", 0.7f, "retry", [this] { retry(); });
   addButton(74, "next", 0.92f, "next", [this] {
     context_.services.audio.playSound("btnOpen");
-    actions_.onNext();
+    leaveWonPanel(actions_.onNext);
   });
 }
 
@@ -139,7 +140,8 @@ void WonPanel::addFriendsStrip() {
   strip.add<Image>("images/facebook/panel_win.png", Size{318, 82});
   if (!services.playfab.sessionToken) {
     return addLoginPrompt(strip, {0, -2}, services, [this] {
-      context_.panels.doFacebookLogin(scope().guard(actions_.onLoggedIn));
+      context_.panels.doFacebookLogin(
+          scope().guard([this] { leaveWonPanel(actions_.onLoggedIn); }));
     });
   }
 
@@ -158,6 +160,7 @@ void WonPanel::addFriendsStrip() {
 Action WonPanel::addOrbBadge(const HudAtlas& atlas) {
   constexpr float backScale = 0.9f;
   auto& badge = panel_.addAt<Group>({118, scoreY});
+  orbBadge_ = badge;
   badge.alpha = 0;
   auto& back = badge.add<FrameImage>(atlas.hudSheet, "zz_cash_bg");
   back.setScale(backScale);
@@ -166,7 +169,7 @@ Action WonPanel::addOrbBadge(const HudAtlas& atlas) {
 
   return [this, &badge, &back, &orb] {
     context_.services.audio.playSound("winSb4");
-    timeline(scope())
+    timeline(badge.scope())
         .tween(badge, {.alpha = 1}, 250)
         .start(orb, {.rotation = 360}, 250, ease::inQuad)
         .tween(back, {.scale = 1.2f}, 250, ease::inQuad)
@@ -180,7 +183,14 @@ void WonPanel::onWonPanelBackKey() {
 
 void WonPanel::goHome() {
   context_.services.audio.playSound("btnOpen");
-  actions_.onHome();
+  leaveWonPanel(actions_.onHome);
+}
+
+void WonPanel::leaveWonPanel(const Action& leave) {
+  starBar_->stop();
+  fallingStars_->scope().clear();
+  if (orbBadge_) orbBadge_->scope().clear();
+  leave();
 }
 
 void WonPanel::retry() {

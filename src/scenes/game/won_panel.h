@@ -10,6 +10,7 @@ struct GameState;
 struct HudAtlas;
 struct LevelResult;
 struct SceneContext;
+class StarBar;
 
 struct WonActions {
   Action onNext;
@@ -35,12 +36,16 @@ class WonPanel : public SlidingPanel {
   void onWonPanelBackKey();
   void goHome();
   void retry();
+  // For the ways out of the scene, which would otherwise hear stars light as it slides away.
+  void leaveWonPanel(const Action& leave);
 
   SceneContext& context_;
   WonActions actions_;
   SheetRef sheet_;
   Group& panel_;  // its origin is its centre
   Handle<Group> fallingStars_;
+  Handle<StarBar> starBar_;
+  Handle<Group> orbBadge_;
 };
 
 }  // namespace zubbly
