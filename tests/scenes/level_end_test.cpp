@@ -207,7 +207,7 @@ TEST_F(LevelEnd, APoorPlayerIsOfferedCoinsAndBacksOutOneLayerAtATime) {
   EXPECT_TRUE(logged("energy_empty world=1 level=9"));
 }
 
-TEST_F(LevelEnd, CoinsBoughtOverThePanelPayForTheContinueButLeaveItsBalance) {
+TEST_F(LevelEnd, CoinsBoughtOverThePanelShowInItsBalanceAndPayForTheContinue) {
   player.playerCoins = 59;
   lose();
   game.tapOn("munch");
@@ -217,7 +217,8 @@ TEST_F(LevelEnd, CoinsBoughtOverThePanelPayForTheContinueButLeaveItsBalance) {
   press("popupOk");
   press("coinPlus");
   game.wait(500);
-  EXPECT_TRUE(game.sees("59")) << "the balance is the one the level was lost with";
+  EXPECT_TRUE(game.sees("134")) << "the balance shows the coins just bought";
+  EXPECT_FALSE(game.sees("59"));
 
   game.tapOn("munch");
   EXPECT_EQ(services.database.loadShopInfo()->coins, 59 + 75 - 60);

@@ -35,6 +35,7 @@ class ContinuePanel : public SlidingPanel {
  private:
   void addButtons();
   void addBalance();
+  void showBalance();
   void dropMourners();
 
   void onContinueBackKey();
@@ -48,6 +49,7 @@ class ContinuePanel : public SlidingPanel {
   ContinueOffer offer_;
   SheetRef sheet_;
   Group& panel_;  // its origin is its centre
+  Handle<Text> balance_;
 };
 
 ContinuePanel::ContinuePanel(Engine& engine, SceneContext& context, ContinueOffer offer)
@@ -94,11 +96,13 @@ void ContinuePanel::addBalance() {
   auto& badge = panel_.addAt<Group>({110, 2 - panelSize.height / 2});
   badge.add<FrameImage>(sheet, "cash_bg");
   badge.addAt<FrameImage>({-26, -2}, sheet, "coin_noglow").setScale(0.42f);
-  // As it stood when the level was lost: coins bought over the panel do not change it.
-  const std::string coins = std::to_string(std::max(services_.player.playerCoins, 0));
-  auto& balance =
-      badge.addAt<BitmapText>({-12, -2}, fonts::body, coins, 22, TextLayout{.fitWidth = 46});
-  balance.anchor.x = 0;
+  balance_ = badge.addAt<BitmapText>({-12, -2}, fonts::body, "", 22, TextLayout{.fitWidth = 46});
+  balance_->anchor.x = 0;
+  showBalance();
+}
+
+void ContinuePanel::showBalance() {
+  balance_->setText(std::to_string(std::max(services_.player.playerCoins, 0)));
 }
 
 void ContinuePanel::dropMourners() {
@@ -148,6 +152,7 @@ void ContinuePanel::openCoinStore() {
 void ContinuePanel::onContinueStoreClose() {
   context_.panels.hideCoinStore();
   services_.audio.playSound("btnClose");
+  showBalance();
 }
 
 void showOutOfMovesGift(Group& layer, Services& services, Action onGone) {
