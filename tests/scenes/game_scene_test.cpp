@@ -144,6 +144,64 @@ TEST_F(Playing, OrderedTargetsShowOneAfterAnother) {
   EXPECT_TRUE(game.sees("red") && !game.sees("green"));
 }
 
+// The boxes of the top right, what their counters show, and how far each counter stands from
+// its icon.
+struct ObjectiveLayout {
+  std::vector<std::string> boxes;
+  std::vector<std::string> counts;
+  std::vector<float> gaps;
+
+  bool operator==(const ObjectiveLayout&) const = default;
+};
+
+void PrintTo(const ObjectiveLayout& layout, std::ostream* out) {
+  *out << testing::PrintToString(layout.boxes) << " " << testing::PrintToString(layout.counts)
+       << " " << testing::PrintToString(layout.gaps);
+}
+
+ObjectiveLayout objectiveLayout(const Group& stage) {
+  const auto isOneOf = [](const std::string& frame, std::initializer_list<std::string_view> names) {
+    return std::ranges::find(names, frame) != names.end();
+  };
+  ObjectiveLayout layout;
+  std::vector<float> icons;
+  std::vector<float> counters;
+  for (const SeenObject& seen : survey(stage)) {
+    const std::string& frame = seen.appearance.frame;
+    if (isOneOf(frame, {"smallBox", "bossBox", "largeBox"})) layout.boxes.push_back(frame);
+    if (isOneOf(frame, {"green", "fat", "z_cube", "z_water"})) {
+      icons.push_back(seen.bounds.centre().x);
+    }
+    if (seen.id == "objectiveCount") {
+      layout.counts.push_back(seen.appearance.text.value_or(""));
+      counters.push_back(seen.bounds.centre().x);
+    }
+  }
+  for (std::size_t i = 0; i < std::min(icons.size(), counters.size()); ++i) {
+    layout.gaps.push_back(counters[i] - icons[i]);
+  }
+  return layout;
+}
+
+TEST_F(Playing, ObjectivesAreLaidOutForWhatTheLevelHolds) {
+  LevelRecord fatSecond = twoPathLevel(GameMode::Targets);
+  fatSecond.gameModeParams.targets = {
+      {.target = 4}, {.tile = TileType::FatAlien, .target = 2}, {.target = 3}};
+  LevelRecord puddles = twoPathLevel(GameMode::IceAndPuddles);
+  LevelRecord puddlesAndIceAlien = puddles;
+  puddlesAndIceAlien.level[{0, 3}] = CellCode::IceAlien;
+
+  const std::vector<std::pair<LevelRecord, ObjectiveLayout>> cases{
+      {fatSecond, {{"largeBox"}, {"4", "2", "3"}, {20, 25, 25}}},
+      {puddles, {{"bossBox"}, {"6"}, {34}}},
+      {puddlesAndIceAlien, {{"smallBox", "smallBox"}, {"0", "6"}, {22, 22}}},
+  };
+  for (const auto& [record, expected] : cases) {
+    enter(record);
+    EXPECT_EQ(objectiveLayout(game.engine.stage()), expected);
+  }
+}
+
 TEST_F(Playing, TheBossCounterFallsByAFifthWithEachBlast) {
   LevelRecord record = twoPathLevel(GameMode::Targets, 9);
   record.gameModeParams.targets = {{.target = 5}, {.tile = TileType::Boss, .target = 1}};

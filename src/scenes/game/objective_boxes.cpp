@@ -1,7 +1,6 @@
 #include "scenes/game/objective_boxes.h"
 
 #include "engine/engine.h"
-#include "scenes/game/pulse.h"
 #include "ui/fonts.h"
 
 namespace zubbly {
@@ -40,8 +39,6 @@ Text& addCounter(Group& group, float x, float room) {
 }
 
 void showCount(Text& counter, std::string text) {
-  if (text == counter.text()) return;
-  if (!counter.text().empty()) pulse(counter);
   counter.setText(std::move(text));
 }
 

@@ -21,7 +21,6 @@ FrameImage& addTwinBoxes(Group& group, const SheetRef& sheet);
 float leftEdge(const Shape& box);
 
 Text& addCounter(Group& group, float x, float room);
-// The counter pulses when what it shows has changed.
 void showCount(Text& counter, std::string text);
 void showCount(Text& counter, int count);
 

@@ -78,9 +78,11 @@ void PowerPanel::addRow(Group& panel, const HudAtlas& atlas, int level, float y)
   row.addAt<BitmapText>({-10, 0}, fonts::counter, fmt::format("Level {}\nPower", level), 22,
                         TextLayout{.lineSpacing = 0.72f});
 
-  auto& buy = row.addAt<Button>({86, 3}, Release::Inside, atlas.hudSequences, "buy");
+  // The orb keeps its colour when the button and the price dim.
+  const Vec2 place{86, 3};
+  auto& buy = row.addAt<Button>(place, Release::Inside, atlas.hudSequences, "buy");
   buy.id = fmt::format("buy{}", level);
-  buy.addAt<FrameImage>({-25, -5}, atlas.hudSheet, "zz_powerup_orb");
+  row.addAt<FrameImage>(place + Vec2{-25, -5}, atlas.hudSheet, "zz_powerup_orb");
   buy.addAt<BitmapText>({-2, -7}, fonts::price, std::to_string(orbCost(level)), 24).anchor.x = 0;
   buy.onRelease = [this, level, &buy] {
     if (onPowerLevelBuy(level)) markSoldOut(buy);

@@ -3,7 +3,6 @@
 #include "board/game_state.h"
 #include "engine/engine.h"
 #include "scenes/game/hud_atlas.h"
-#include "scenes/game/pulse.h"
 #include "ui/background_size.h"
 #include "ui/fonts.h"
 
@@ -13,7 +12,6 @@ namespace {
 constexpr int emptyStar = 1;
 constexpr int fullStar = 2;
 constexpr float starSpacing = 18;
-constexpr float starPulse = 1.7f;
 
 }  // namespace
 
@@ -47,10 +45,7 @@ void ScoreBar::showScore() {
   const int score = state_.progress.score;
   scoreText_->setText(std::to_string(score));
   for (std::size_t i = 0; i < hudStars_.size(); ++i) {
-    Sprite& star = *hudStars_[i];
-    const bool earned = score >= state_.levelRecord.levelScores[i];
-    if (earned && star.frame() == emptyStar) pulse(star, starPulse);
-    star.setFrame(earned ? fullStar : emptyStar);
+    hudStars_[i]->setFrame(score >= state_.levelRecord.levelScores[i] ? fullStar : emptyStar);
   }
 }
 
