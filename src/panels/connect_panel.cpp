@@ -15,7 +15,7 @@ constexpr Colour darkBlue = Colour::rgb(24, 56, 128);
 }  // namespace
 
 ConnectPanel::ConnectPanel(Engine& engine, PanelContext& context, Action onSuccess)
-    : SlidingPanel(engine, {.dimOpacity = 0.4f}), context_(context) {
+    : SlidingPanel(engine, {.dimOpacity = 0.4f, .dimEasing = slide.easing}), context_(context) {
   const SheetRef sheet =
       engine.resources().sheet("images.facebook.fbConnect", SheetLoadMode::BaseDescriptor);
   auto& card = content().addAt<Group>(engine.screen().centre());

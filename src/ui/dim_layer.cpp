@@ -10,9 +10,10 @@ constexpr float extraHeight = 120;
 
 }  // namespace
 
-DimLayer::DimLayer(Engine& engine, float opacity)
+DimLayer::DimLayer(Engine& engine, float opacity, Easing easing)
     : Rectangle(engine, {engine.screen().width, engine.screen().height + extraHeight},
-                Colour::black().faded(opacity)) {
+                Colour::black().faded(opacity)),
+      easing_(easing) {
   moveTo(engine.screen().centre());
   alpha = 0;
   isHitTestable = true;
@@ -21,7 +22,7 @@ DimLayer::DimLayer(Engine& engine, float opacity)
 
 void DimLayer::fadeTo(float goal, Millis time, Action onDone) {
   fade_.cancel();
-  fade_ = scope().tween(*this, {.alpha = goal}, time, ease::linear, std::move(onDone));
+  fade_ = scope().tween(*this, {.alpha = goal}, time, easing_, std::move(onDone));
 }
 
 }  // namespace zubbly

@@ -1,6 +1,7 @@
 // The dark layer behind an overlay, which swallows every touch meant for what lies beneath.
 #pragma once
 
+#include "engine/easing.h"
 #include "engine/shape.h"
 
 namespace zubbly {
@@ -12,7 +13,7 @@ class DimLayer : public Rectangle {
   static constexpr Millis fadeTime = 250;
   static constexpr float usualOpacity = 0.34f;
 
-  DimLayer(Engine& engine, float opacity);
+  DimLayer(Engine& engine, float opacity, Easing easing = ease::linear);
 
   void fadeIn(Millis time = fadeTime, Action onDone = {}) { fadeTo(1, time, std::move(onDone)); }
   void fadeOut(Millis time = fadeTime, Action onDone = {}) { fadeTo(0, time, std::move(onDone)); }
@@ -20,6 +21,7 @@ class DimLayer : public Rectangle {
  private:
   void fadeTo(float goal, Millis time, Action onDone);
 
+  Easing easing_;
   Task fade_;
 };
 

@@ -7,7 +7,7 @@ namespace zubbly {
 SlidingPanel::SlidingPanel(Engine& engine, const SlidingPanelStyle& style)
     : Group(engine), hiddenY_(engine.screen().height) {
   if (style.dimOpacity > 0) {
-    dim_ = add<DimLayer>(style.dimOpacity);
+    dim_ = add<DimLayer>(style.dimOpacity, style.dimEasing);
     dim_->toBack();
   }
   slider_.y = hiddenY_;

@@ -16,6 +16,7 @@ struct Slide {
 struct SlidingPanelStyle {
   float dimOpacity = 0;  // 0: no dim layer; the panel's own back must then swallow touches
   float scale = 1;       // about the centre of the screen: useTabletScale on a tablet
+  Easing dimEasing = ease::linear;
 };
 
 class SlidingPanel : public Group {
