@@ -142,6 +142,11 @@ TEST_F(Playing, OrderedTargetsShowOneAfterAnother) {
   munch();
   EXPECT_EQ(textOf("objectiveCount"), "7");
   EXPECT_TRUE(game.sees("red") && !game.sees("green"));
+
+  retryByKey();
+  settle();
+  EXPECT_EQ(textOf("objectiveCount"), "5");
+  EXPECT_TRUE(game.sees("red") && game.sees("green")) << "a retry starts the order again";
 }
 
 // The boxes of the top right, what their counters show, and how far each counter stands from
@@ -284,6 +289,31 @@ TEST_F(Playing, OrbsBuyEachPowerLevelOnceAnAttempt) {
   settle();
   buyPowerLevel("buy2");
   EXPECT_EQ(player.playerOrbs, 0);
+}
+
+// The dim fades in over 250 ms and the panel drops for 700 ms before it holds.
+TEST_F(Playing, TheMissionPanelHoldsItsTimeAndOnlyThenTakesATap) {
+  const Vec2 centre = game.engine.screen().centre();
+  const auto leaving = [this] {
+    return std::ranges::count(game.takeEvents("sound"), "gameSlideOff");
+  };
+  enter(endlessLevel());
+  game.wait(600);
+  game.tap(centre);
+  game.wait(3100);
+  EXPECT_EQ(leaving(), 0) << "a tap during the drop is only swallowed";
+  game.wait(100);
+  EXPECT_EQ(leaving(), 1) << "it holds for 2800 ms";
+
+  LevelRecord record = endlessLevel();
+  record.specialDelay = 60000;
+  enter(record);
+  game.wait(1500);
+  game.takeEvents("sound");
+  game.tap(centre);
+  EXPECT_EQ(leaving(), 1);
+  game.wait(800);
+  EXPECT_FALSE(state().overlay.introBannerShowing || state().overlay.playSuspended);
 }
 
 TEST_F(Playing, TheTutorialLightsOnePathAfterAnother) {

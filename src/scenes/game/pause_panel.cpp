@@ -126,8 +126,9 @@ void PausePanel::quit() {
 void PausePanel::showConfirmPanel(std::string title, Action onOk) {
   const SheetRef sheet =
       engine().resources().sheet("images.gameUI.quit.quitUi", SheetLoadMode::BaseDescriptor);
-  confirmation_ =
-      add<SlidingPanel>(SlidingPanelStyle{DimLayer::usualOpacity, context_.services.panelScale()});
+  confirmation_ = add<SlidingPanel>(SlidingPanelStyle{.dimOpacity = DimLayer::usualOpacity,
+                                                      .scale = context_.services.panelScale(),
+                                                      .dimEasing = ease::outQuad});
   Group& box = addNoticeBox(confirmation_->content(), engine().screen().centre());
   box.addAt<BitmapText>({0, -44}, fonts::title, std::move(title), 38);
   box.addAt<FrameImage>({-108, -56}, sheet, "quit_alien").setScale(0.88f);
