@@ -92,6 +92,21 @@ TEST_F(AudioTest, OnlyTheLastTrackAskedForStartsAfterTheFadeOut) {
   EXPECT_THAT(events("music"), ElementsAre("3zbDrop"));
 }
 
+// The current track changes when the switch is made, not when it is asked for.
+TEST_F(AudioTest, AskingForTheTrackThatStillPlaysLeavesThePendingSwitchAlone) {
+  audio.playMusic("zbTheme");
+  wait(frameTime);
+  audio.playMusic("2zbTarget");
+  wait(200);
+  audio.playMusic("zbTheme");
+  wait(200);
+  EXPECT_EQ(board.channels[1].file, "music/2zbTarget.mp3");
+
+  audio.playMusic("3zbDrop", 0);
+  wait(frameTime);
+  EXPECT_THAT(events("music"), ElementsAre("zbTheme", "2zbTarget", "3zbDrop"));
+}
+
 TEST_F(AudioTest, AMissingFileIsAnErrorThatNamesIt) {
   const auto missing = [](const char* file) {
     return testing::ThrowsMessage<ResourceError>(testing::HasSubstr(file));
