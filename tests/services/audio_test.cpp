@@ -74,6 +74,18 @@ TEST_F(AudioTest, AQuietClickGivesItsChannelsVolumeBack) {
   EXPECT_EQ(board.channels[3].pitch, 1);
 }
 
+TEST_F(AudioTest, EachVolumeIsAppliedToItsOwnChannels) {
+  audio.playPitched("gameSelect", 1, 0.6);
+  audio.setMusicVol(0.8);
+  EXPECT_DOUBLE_EQ(board.channels[1].volume, 0.8);
+  EXPECT_DOUBLE_EQ(board.channels[3].volume, 0.3);
+
+  audio.setSoundVol(0.2);
+  EXPECT_DOUBLE_EQ(board.channels[1].volume, 0.8);
+  EXPECT_DOUBLE_EQ(board.channels[2].volume, 0.2);
+  EXPECT_DOUBLE_EQ(board.channels[3].volume, 0.2);
+}
+
 TEST_F(AudioTest, OnlyTheLastTrackAskedForStartsAfterTheFadeOut) {
   audio.playMusic("zbTheme");
   wait(frameTime);
