@@ -51,7 +51,7 @@ Audio::Audio(Engine& engine, AudioDevice& device, Database& database)
       volumes_(database.loadSoundInfo().value_or(SoundInfo{})),
       scope_(engine),
       pendingSwitch_(engine) {
-  applyVolumes();
+  applyAllVolumes();
   for (const PreloadedSound& sound : sounds) device_.preload(effectFile(sound.key));
   engine.onFrame.listen(scope_, [this] { device_.advance(frameTime); });
 }
@@ -89,14 +89,15 @@ void Audio::playMusic(std::string_view name, int fade) {
   });
 }
 
+// Each volume is applied to its own channels only, so that an effect playing quietly stays quiet.
 void Audio::setMusicVol(double volume) {
   volumes_.musicVol = std::clamp(volume, 0.0, 1.0);
-  applyVolumes();
+  applyVolumes(musicChannel, musicChannel);
 }
 
 void Audio::setSoundVol(double volume) {
   volumes_.soundVol = std::clamp(volume, 0.0, 1.0);
-  applyVolumes();
+  applyVolumes(musicChannel + 1, AudioDevice::channelCount);
 }
 
 void Audio::saveSoundInfo() {
@@ -105,13 +106,13 @@ void Audio::saveSoundInfo() {
 
 void Audio::duckAudio() {
   ducked_ = true;
-  applyVolumes();
+  applyAllVolumes();
 }
 
 void Audio::restoreAudio() {
   ducked_ = false;
   volumes_.masterVol = 1;
-  applyVolumes();
+  applyAllVolumes();
 }
 
 void Audio::setSuspended(bool suspended) {
@@ -137,8 +138,12 @@ std::filesystem::path Audio::effectFile(std::string_view name) const {
       fmt::format("sounds/{}.mp3", sound == std::end(sounds) ? name : sound->file));
 }
 
-void Audio::applyVolumes() {
-  for (int channel = 1; channel <= AudioDevice::channelCount; ++channel) {
+void Audio::applyAllVolumes() {
+  applyVolumes(1, AudioDevice::channelCount);
+}
+
+void Audio::applyVolumes(int firstChannel, int lastChannel) {
+  for (int channel = firstChannel; channel <= lastChannel; ++channel) {
     device_.setVolume(channel, (channel == musicChannel ? musicVol() : soundVol()) * masterVol());
   }
 }

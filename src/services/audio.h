@@ -53,7 +53,8 @@ class Audio {
   std::optional<int> freeChannel() const;
   void play(int channel, std::string_view name, double loudness);
   std::filesystem::path effectFile(std::string_view name) const;
-  void applyVolumes();
+  void applyVolumes(int firstChannel, int lastChannel);
+  void applyAllVolumes();
 
   Engine& engine_;
   AudioDevice& device_;

@@ -112,6 +112,22 @@ TEST_F(AchievementsTest, ARefusedOrUnansweredUnlockIsAskedForAgain) {
   EXPECT_EQ(progress("MopMonster").value, 1);
 }
 
+// Saving clears every request on its way, so the one still unanswered is asked for once more.
+TEST_F(AchievementsTest, AnUnlockConfirmedWhileAnotherIsOnItsWayLetsThatOneBeAskedAgain) {
+  achievements().unlockWorld(2);
+  wait(50);
+  for (int i = 0; i < 100; ++i) achievements().iteratePuddle();
+  wait(60);
+  EXPECT_TRUE(progress("BeachComber").complete);
+  EXPECT_FALSE(progress("MopMonster").trying);
+
+  achievements().iteratePuddle();
+  achievements().iteratePuddle();
+  wait(answered);
+  EXPECT_THAT(events("achievement"), ElementsAre("BeachComber", "MopMonster", "MopMonster"));
+  EXPECT_EQ(progress("MopMonster"), (AchievementProgress{.value = 102, .complete = true}));
+}
+
 TEST_F(AchievementsTest, AFileOfTheWrongShapeReadsAsEmpty) {
   for (const char* content :
        {"[1, 2]", "7", R"({"BigBang": 4})", R"({"BigBang": {"value": "x", "complete": 1}})"}) {

@@ -74,6 +74,18 @@ TEST_F(AudioTest, AQuietClickGivesItsChannelsVolumeBack) {
   EXPECT_EQ(board.channels[3].pitch, 1);
 }
 
+TEST_F(AudioTest, EachVolumeIsAppliedToItsOwnChannels) {
+  audio.playPitched("gameSelect", 1, 0.6);
+  audio.setMusicVol(0.8);
+  EXPECT_DOUBLE_EQ(board.channels[1].volume, 0.8);
+  EXPECT_DOUBLE_EQ(board.channels[3].volume, 0.3);
+
+  audio.setSoundVol(0.2);
+  EXPECT_DOUBLE_EQ(board.channels[1].volume, 0.8);
+  EXPECT_DOUBLE_EQ(board.channels[2].volume, 0.2);
+  EXPECT_DOUBLE_EQ(board.channels[3].volume, 0.2);
+}
+
 TEST_F(AudioTest, OnlyTheLastTrackAskedForStartsAfterTheFadeOut) {
   audio.playMusic("zbTheme");
   wait(frameTime);
@@ -90,6 +102,21 @@ TEST_F(AudioTest, OnlyTheLastTrackAskedForStartsAfterTheFadeOut) {
   EXPECT_THAT(events("music"), IsEmpty());
   wait(50);
   EXPECT_THAT(events("music"), ElementsAre("3zbDrop"));
+}
+
+// The current track changes when the switch is made, not when it is asked for.
+TEST_F(AudioTest, AskingForTheTrackThatStillPlaysLeavesThePendingSwitchAlone) {
+  audio.playMusic("zbTheme");
+  wait(frameTime);
+  audio.playMusic("2zbTarget");
+  wait(200);
+  audio.playMusic("zbTheme");
+  wait(200);
+  EXPECT_EQ(board.channels[1].file, "music/2zbTarget.mp3");
+
+  audio.playMusic("3zbDrop", 0);
+  wait(frameTime);
+  EXPECT_THAT(events("music"), ElementsAre("zbTheme", "2zbTarget", "3zbDrop"));
 }
 
 TEST_F(AudioTest, AMissingFileIsAnErrorThatNamesIt) {

@@ -56,6 +56,17 @@ TEST_F(Popups, ANewPopupReplacesOneThatIsLeavingAndStays) {
   EXPECT_TRUE(game.sees("Thanks!"));
 }
 
+TEST_F(Popups, APopupThatOkShowsStaysWhenTheOneBeforeItLeaves) {
+  popups.showCustomMessageNope("Offer", "Take it?",
+                               [this] { popups.showCustomMessage("Thanks!", ""); });
+  game.wait(300);
+  game.tapOn("popupOk");
+  game.wait(1000);
+  EXPECT_TRUE(game.sees("Thanks!"));
+  EXPECT_FALSE(game.sees("Offer"));
+  EXPECT_TRUE(popups.customMessageShowing());
+}
+
 TEST_F(Popups, EachStyleHasItsFontSizes) {
   const struct {
     MessageStyle style;
