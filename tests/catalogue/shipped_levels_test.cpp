@@ -2,10 +2,12 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <regex>
 #include <set>
+#include <vector>
 
 #include "catalogue/level_loader.h"
 
@@ -46,12 +48,28 @@ bool isOpenBelow(const LevelRecord& record, Cell cell) {
          isOpen(record, cell + step::downRight);
 }
 
-// A plain rectangle is told from another by its crates.
-std::string outlineOf(const LevelRecord& record) {
-  const CellCode mark = record.holds(CellCode::Hole) ? CellCode::Hole : CellCode::Crate;
-  std::string outline = fmt::format("{} wide, {}: ", record.level.cols(), static_cast<int>(mark));
-  for (const CellCode code : record.level) outline += code == mark ? '#' : '.';
-  return outline;
+// The cells that give a board its shape: its holes, or the crates of a plain rectangle.
+struct Outline {
+  std::string level;
+  CellCode mark;
+  Grid<CellCode> board;
+
+  bool isMarked(Cell cell) const { return board[cell] == mark; }
+};
+
+Outline outlineOf(const std::string& level, const LevelRecord& record) {
+  return {level, record.holds(CellCode::Hole) ? CellCode::Hole : CellCode::Crate, record.level};
+}
+
+// The cells that tell two outlines of one size apart, the second also seen in a mirror.
+int differencesBetween(const Outline& a, const Outline& b) {
+  int straight = 0;
+  int mirrored = 0;
+  for (const Cell cell : a.board.cells()) {
+    straight += a.isMarked(cell) != b.isMarked(cell);
+    mirrored += a.isMarked(cell) != b.isMarked({cell.row, b.board.cols() - 1 - cell.col});
+  }
+  return std::min(straight, mirrored);
 }
 
 // The numbers that a text about this level has reason to name.
@@ -75,10 +93,20 @@ TEST(ShippedLevels, EachWorldEndsAtItsLastLevel) {
   }
 }
 
-TEST(ShippedLevels, NoTwoBoardsHaveOneOutline) {
-  std::map<std::string, std::string> owners;
+// Two boards that differ in a cell or two, or only by their floors, are one board twice.
+TEST(ShippedLevels, NoTwoBoardsLookAlike) {
+  constexpr int fewestDifferences = 3;
+  std::vector<Outline> outlines;
   forEachLevel([&](const std::string& name, const LevelRecord& record) {
-    EXPECT_EQ(owners.try_emplace(outlineOf(record), name).first->second, name);
+    Outline outline = outlineOf(name, record);
+    for (const Outline& other : outlines) {
+      if (other.mark != outline.mark || other.board.rows() != outline.board.rows() ||
+          other.board.cols() != outline.board.cols()) {
+        continue;
+      }
+      EXPECT_GE(differencesBetween(outline, other), fewestDifferences) << "like " << other.level;
+    }
+    outlines.push_back(std::move(outline));
   });
 }
 
