@@ -37,6 +37,38 @@ void readOptional(const json& from, const char* key, std::optional<T>& into) {
   if (from.contains(key)) read(from, key, into.emplace());
 }
 
+// A stored key and the member of a record that it fills. A key that may be missing leaves the
+// member at its default.
+template <typename Record, typename T, bool required>
+struct Field {
+  const char* key;
+  T Record::*member;
+};
+
+template <typename Record, typename T>
+constexpr Field<Record, T, true> mustHave(const char* key, T Record::*member) {
+  return {key, member};
+}
+
+template <typename Record, typename T>
+constexpr Field<Record, T, false> mayHave(const char* key, T Record::*member) {
+  return {key, member};
+}
+
+template <typename Record, typename T, bool required>
+void readField(const json& from, Record& record, const Field<Record, T, required>& field) {
+  if constexpr (required) {
+    read(from, field.key, record.*field.member);
+  } else {
+    readOptional(from, field.key, record.*field.member);
+  }
+}
+
+template <typename Record, typename... T, bool... required>
+void readFields(const json& from, Record& record, const Field<Record, T, required>&... fields) {
+  (readField(from, record, fields), ...);
+}
+
 template <typename Code>
 Grid<Code> readGrid(const json& from, const char* key) {
   std::vector<std::vector<Code>> rows;
@@ -70,12 +102,9 @@ std::vector<LevelTarget> readTargets(const json& params) {
   read(params, "targets", entries);
   std::vector<LevelTarget> targets;
   for (const json& entry : entries) {
-    LevelTarget& target = targets.emplace_back();
-    read(entry, "tile", target.tile);
-    read(entry, "frame", target.frame);
-    readOptional(entry, "amount", target.amount);
-    read(entry, "target", target.target);
-    readOptional(entry, "name", target.name);
+    readFields(entry, targets.emplace_back(), mustHave("tile", &LevelTarget::tile),
+               mustHave("frame", &LevelTarget::frame), mayHave("amount", &LevelTarget::amount),
+               mustHave("target", &LevelTarget::target), mayHave("name", &LevelTarget::name));
   }
   return targets;
 }
@@ -109,43 +138,26 @@ TutorialGift readTutorialGift(const json& from) {
   throw LevelError("tutorialPowerup is 1, 2, 3 or \"orb\"");
 }
 
-void readGeometry(const json& from, LevelRecord& record) {
-  read(from, "tileW", record.tileW);
-  read(from, "tileH", record.tileH);
-  read(from, "gridYOffset", record.gridY);
-  read(from, "gridXOffset", record.gridX);
-  read(from, "gridW", record.gridW);
-  read(from, "gridH", record.gridH);
-  readOptional(from, "vScrollingLevel", record.vScrollingLevel);
-  readOptional(from, "hScrollingLevel", record.hScrollingLevel);
-  read(from, "paddingY", record.paddingY);
-}
-
-void readRules(const json& from, LevelRecord& record) {
-  read(from, "tileTypes", record.tileTypes);
-  readOptional(from, "colourRefresh", record.colourRefresh);
-  read(from, "levelScores", record.levelScores);
-  read(from, "turnsAllowed", record.turnsAllowed);
-  read(from, "comboThreshold", record.comboThreshold);
-  if (from.value("levelTime", json(false)) != false) read(from, "levelTime", record.levelTime);
-  readOptional(from, "fatAlienAmount", record.fatAlienAmount);
-  readOptional(from, "sheildAlienAmount", record.sheildAlienAmount);
-  readOptional(from, "bossAlienAmount", record.bossAlienAmount);
-  readOptional(from, "dropDelay", record.dropDelay);
-  read(from, "gameMode", record.gameMode);
-  record.gameModeParams = readModeParams(from, record.gameMode);
-}
-
-void readPresentation(const json& from, LevelRecord& record) {
-  readOptional(from, "specialObjective", record.specialObjective);
-  readOptional(from, "specialObjectiveOffset", record.specialObjectiveOffset);
-  readOptional(from, "specialImage", record.specialImage);
-  readOptional(from, "specialImageWH", record.specialImageWH);
-  readOptional(from, "specialDelay", record.specialDelay);
-  readOptional(from, "tutorial", record.tutorial);
-  readOptional(from, "tutorialHideGrid", record.tutorialHideGrid);
-  record.tutorialPowerup = readTutorialGift(from);
-  readOptional(from, "tutorialMessages", record.tutorialMessages);
+// The keys that hold one value each, in the order of the record.
+void readPlainFields(const json& from, LevelRecord& record) {
+  using R = LevelRecord;
+  readFields(
+      from, record, mustHave("tileW", &R::tileW), mustHave("tileH", &R::tileH),
+      mustHave("gridYOffset", &R::gridY), mustHave("gridXOffset", &R::gridX),
+      mustHave("gridW", &R::gridW), mustHave("gridH", &R::gridH),
+      mayHave("vScrollingLevel", &R::vScrollingLevel),
+      mayHave("hScrollingLevel", &R::hScrollingLevel), mustHave("paddingY", &R::paddingY),
+      mustHave("tileTypes", &R::tileTypes), mayHave("colourRefresh", &R::colourRefresh),
+      mustHave("levelScores", &R::levelScores), mustHave("turnsAllowed", &R::turnsAllowed),
+      mustHave("comboThreshold", &R::comboThreshold), mayHave("fatAlienAmount", &R::fatAlienAmount),
+      mayHave("sheildAlienAmount", &R::sheildAlienAmount),
+      mayHave("bossAlienAmount", &R::bossAlienAmount), mayHave("dropDelay", &R::dropDelay),
+      mustHave("gameMode", &R::gameMode), mayHave("specialObjective", &R::specialObjective),
+      mayHave("specialObjectiveOffset", &R::specialObjectiveOffset),
+      mayHave("specialImage", &R::specialImage), mayHave("specialImageWH", &R::specialImageWH),
+      mayHave("specialDelay", &R::specialDelay), mayHave("tutorial", &R::tutorial),
+      mayHave("tutorialHideGrid", &R::tutorialHideGrid),
+      mayHave("tutorialMessages", &R::tutorialMessages));
 }
 
 }  // namespace
@@ -154,9 +166,11 @@ LevelRecord parseLevelRecord(std::string_view text) {
   const json stored = json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (!stored.is_object()) throw LevelError("a level is one JSON object");
   LevelRecord record;
-  readGeometry(stored, record);
-  readRules(stored, record);
-  readPresentation(stored, record);
+  readPlainFields(stored, record);
+  // An untimed level may say so with false.
+  if (stored.value("levelTime", json(false)) != false) read(stored, "levelTime", record.levelTime);
+  record.gameModeParams = readModeParams(stored, record.gameMode);
+  record.tutorialPowerup = readTutorialGift(stored);
   record.level = readGrid<CellCode>(stored, "level");
   record.puddles = readFloor(stored);
   checkLevelRecord(record);

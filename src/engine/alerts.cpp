@@ -9,12 +9,9 @@ namespace {
 constexpr float cardWidth = 264;
 constexpr float margin = 16;
 constexpr float gap = 8;
-constexpr float buttonHeight = 36;
 constexpr float appearScale = 0.85f;
 constexpr Millis appearTime = 160;
 constexpr Colour cardColour = Colour::rgb(250, 251, 255);
-constexpr Colour titleColour = Colour::rgb(28, 40, 78);
-constexpr Colour messageColour = Colour::rgb(78, 90, 122);
 constexpr Colour buttonColour = Colour::rgb(44, 126, 224);
 constexpr float pressedAlpha = 0.6f;
 
@@ -26,8 +23,9 @@ Rect buttonArea(int index, int count, float top) {
   constexpr float full = cardWidth - 2 * margin;
   constexpr float half = (full - gap) / 2;
   const auto place = static_cast<float>(index);
-  if (count == 2) return {-full / 2 + place * (half + gap), top, half, buttonHeight};
-  return {-full / 2, top + place * (buttonHeight + gap), full, buttonHeight};
+  if (count == 2) return {-full / 2 + place * (half + gap), top, half, systemLook::buttonHeight};
+  return {-full / 2, top + place * (systemLook::buttonHeight + gap), full,
+          systemLook::buttonHeight};
 }
 
 }  // namespace
@@ -91,8 +89,8 @@ void Alerts::present() {
     text.anchor.y = 0;
     top += text.height + gap;
   };
-  addText(alert.title, 19, titleColour);
-  addText(alert.message, 14, messageColour);
+  addText(alert.title, 19, systemLook::ink);
+  addText(alert.message, 14, systemLook::quietInk);
 
   const int count = static_cast<int>(alert.buttons.size());
   for (int i = 0; i < count; ++i) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/group.h"
+#include "platform/geometry.h"
 
 namespace zubbly {
 
@@ -18,6 +19,13 @@ struct Alert {
   std::function<void(int button)> onChoice;
   int backKeyButton = 0;  // the button that the back key presses
 };
+
+// The look of the system's dialogs, which the other screens that the device draws share.
+namespace systemLook {
+inline constexpr float buttonHeight = 36;
+inline constexpr Colour ink = Colour::rgb(28, 40, 78);        // titles, and what stands out
+inline constexpr Colour quietInk = Colour::rgb(78, 90, 122);  // messages and details
+}  // namespace systemLook
 
 // The parts of the system's dialogs. The layer dims the screen and has its origin at the centre.
 Group& addModalLayer(Group& layer);

@@ -1,5 +1,6 @@
 #include "platform/sandbox/game_service_screens.h"
 
+#include "engine/alerts.h"
 #include "engine/engine.h"
 #include "engine/text.h"
 #include "engine/timeline.h"
@@ -14,13 +15,10 @@ constexpr int rowsPerPage = 8;
 constexpr float rowPitch = 40;
 constexpr float firstRowY = -139;
 constexpr float footerTop = 180;
-constexpr float buttonHeight = 36;
 constexpr Millis bannerSlide = 300;
 constexpr Millis bannerHold = 2200;
 
-constexpr Colour navy = Colour::rgb(28, 40, 78);
 constexpr Colour paleBlue = Colour::rgb(176, 200, 240);
-constexpr Colour slate = Colour::rgb(96, 108, 140);
 constexpr Colour grey = Colour::rgb(196, 204, 222);
 constexpr Colour paper = Colour::rgb(236, 241, 251);
 constexpr Colour gold = Colour::rgb(255, 196, 40);
@@ -58,7 +56,7 @@ Group& addMedal(Group& group, Vec2 centre, const std::string& mark, bool earned)
   if (mark.empty()) {
     addStar(medal);
   } else {
-    addLabel(medal, {}, mark, 17, earned ? navy : Colour::white());
+    addLabel(medal, {}, mark, 17, earned ? systemLook::ink : Colour::white());
   }
   return medal;
 }
@@ -67,8 +65,10 @@ void addRow(Group& page, float y, const ServiceRow& row) {
   constexpr float left = -rowSize.width / 2;
   addRounded(page, {0, y}, rowSize, 10, Colour::white().faded(row.earned ? 1 : 0.55f));
   addMedal(page, {left + 20, y}, row.mark, row.earned);
-  addLabel(page, {left + 42, y - 7}, row.title, 14, row.earned ? navy : slate).anchor.x = 0;
-  addLabel(page, {left + 42, y + 8}, row.detail, 11, slate).anchor.x = 0;
+  addLabel(page, {left + 42, y - 7}, row.title, 14,
+           row.earned ? systemLook::ink : systemLook::quietInk)
+      .anchor.x = 0;
+  addLabel(page, {left + 42, y + 8}, row.detail, 11, systemLook::quietInk).anchor.x = 0;
 }
 
 }  // namespace
@@ -83,7 +83,7 @@ void GameServiceScreens::presentBanner() {
   constexpr float hiddenY = -bannerSize.height;
   auto& banner = engine_.systemLayer().addAt<Group>({engine_.screen().centre().x, hiddenY});
   addRounded(banner, {0, 3}, bannerSize, 25, Colour::black().faded(0.25f));
-  addRounded(banner, {}, bannerSize, 25, navy);
+  addRounded(banner, {}, bannerSize, 25, systemLook::ink);
   addMedal(banner, {left + 25, 0}, "", true).setScale(1.25f);
   addLabel(banner, {left + 52, -10}, "Achievement unlocked (local stand-in)", 11, paleBlue)
       .anchor.x = 0;
@@ -112,7 +112,7 @@ void GameServiceScreens::showList(const std::string& title, const std::string& s
 
   auto& card = list_->add<Group>();
   constexpr float top = -cardSize.height / 2;
-  addRounded(card, {}, cardSize, 18, navy);
+  addRounded(card, {}, cardSize, 18, systemLook::ink);
   addRounded(card, {0, 28}, {cardSize.width - 10, cardSize.height - 66}, 14, paper);
   addLabel(card, {0, top + 21}, title, 23, Colour::white());
   addLabel(card, {0, top + 45}, summary + "  ·  local stand-in", 12, paleBlue);
@@ -125,10 +125,13 @@ void GameServiceScreens::showList(const std::string& title, const std::string& s
 }
 
 void GameServiceScreens::addFooter(Group& card) {
-  addSystemButton(card, "Done", {-60, footerTop, 120, buttonHeight}, [this] { list_.remove(); });
+  addSystemButton(card, "Done", {-60, footerTop, 120, systemLook::buttonHeight},
+                  [this] { list_.remove(); });
   if (pageCount() < 2) return;
-  addSystemButton(card, "Back", {-136, footerTop, 68, buttonHeight}, [this] { turnPage(-1); });
-  addSystemButton(card, "Next", {68, footerTop, 68, buttonHeight}, [this] { turnPage(1); });
+  addSystemButton(card, "Back", {-136, footerTop, 68, systemLook::buttonHeight},
+                  [this] { turnPage(-1); });
+  addSystemButton(card, "Next", {68, footerTop, 68, systemLook::buttonHeight},
+                  [this] { turnPage(1); });
 }
 
 void GameServiceScreens::turnPage(int step) {
@@ -141,7 +144,7 @@ void GameServiceScreens::turnPage(int step) {
   }
   for (int dot = 0; pages > 1 && dot < pages; ++dot) {
     const float x = 6 * static_cast<float>(2 * dot + 1 - pages);
-    addDisc(*page_, {x, footerTop - 10}, 3, dot == pageIndex_ ? navy : grey);
+    addDisc(*page_, {x, footerTop - 10}, 3, dot == pageIndex_ ? systemLook::ink : grey);
   }
 }
 
