@@ -12,7 +12,6 @@ namespace {
 constexpr int refillPrice = 60;
 constexpr int unlimitedPrice = 8000;
 constexpr float buyButtonScale = 1.28f;
-constexpr Millis countdownRefresh = 500;
 
 }  // namespace
 
@@ -63,7 +62,7 @@ void LivesStore::addCountdown(Group& card) {
   auto& countdown = card.addAt<BitmapText>({0, 120}, fonts::countdown, hearts.formattedTime(), 56,
                                            TextLayout{.fitWidth = 132});
   refreshCountdown_ = scope().every(
-      countdownRefresh, [&countdown, &hearts] { countdown.setText(hearts.formattedTime()); });
+      Hearts::shownRefresh, [&countdown, &hearts] { countdown.setText(hearts.formattedTime()); });
 }
 
 void LivesStore::buyRefill() {

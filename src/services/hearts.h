@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/millis.h"
 #include "engine/scope.h"
 #include "save/records.h"
 
@@ -16,6 +17,9 @@ class Reminders;
 
 class Hearts {
  public:
+  // How often the screens that show the hearts and the countdown read them again.
+  static constexpr Millis shownRefresh = 500;
+
   // Hands over the hearts earned since the last run and starts the one-second tick.
   Hearts(Engine& engine, Database& database, const Player& player, Audio& audio,
          Reminders& reminders);

@@ -14,7 +14,6 @@ constexpr float panelTop = 10;
 constexpr float plusScale = 0.84f;
 constexpr float coinScale = 0.42f;
 constexpr float heartSpacing = 22;
-constexpr Millis refreshInterval = 500;
 constexpr Millis dropTime = 750;
 
 }  // namespace
@@ -33,7 +32,7 @@ TopBar::TopBar(Engine& engine, Services& services, SheetRef sheet, TopBarActions
   wire(shop, "shop", actions_.onShop);
 
   refreshTopBar();
-  scope().every(refreshInterval, [this] { refreshTopBar(); });
+  scope().every(Hearts::shownRefresh, [this] { refreshTopBar(); });
 }
 
 void TopBar::dropIn() {
