@@ -218,8 +218,7 @@ void GameScene::onPowerLevelTouch() {
 void GameScene::stopPlay(bool won) {
   if (pausePanel_) pausePanel_->closePausePanel();
   if (powerPanel_) powerPanel_->closePowerPanel();
-  // A board can be decided while it is being built, before the controls exist.
-  if (won && controls_) controls_->tutorial.finish();
+  if (won) controls_->tutorial.finish();
 }
 
 void GameScene::endLevel(bool won) {
