@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <set>
+
 #include "engine/engine_test.h"
 #include "engine/sprite.h"
 #include "engine/text.h"
@@ -41,6 +44,29 @@ TEST(Screens, GetTheirContentAreaAndImageScale) {
     EXPECT_EQ(screen.size(), content) << pixelWidth;
     EXPECT_EQ(screen.scaleSuffix, suffix) << pixelWidth;
   }
+}
+
+// A screen that lacks its own scale of a picture quietly takes a smaller one, and blurs it.
+TEST(Screens, FindEveryPictureOfTheGameInAllThreeScales) {
+  const std::filesystem::path resources(ZUBBLY_RESOURCES);
+  std::set<std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(resources)) {
+    const auto extension = entry.path().extension();
+    if (extension == ".png" || extension == ".jpg") {
+      files.insert(entry.path().lexically_relative(resources).generic_string());
+    }
+  }
+  std::vector<std::string> missing;
+  for (const std::string& file : files) {
+    // The test accounts' profile pictures stand for downloads, which come in one size.
+    if (file.find('@') != std::string::npos || file.starts_with("images/sandbox/")) continue;
+    const auto dot = file.rfind('.');
+    for (const std::string_view suffix : {"@2x", "@4x"}) {
+      const std::string scaled = file.substr(0, dot) + std::string(suffix) + file.substr(dot);
+      if (!files.contains(scaled)) missing.push_back(scaled);
+    }
+  }
+  EXPECT_THAT(missing, testing::IsEmpty());
 }
 
 TEST_F(Pictures, ATrimmedFrameKeepsItsPlaceInItsBoxAtAnyScale) {
