@@ -86,6 +86,46 @@ TEST_F(Cutscenes, EachStoryRunsItsLengthAndItsSpeechStaysInsideTheBubble) {
   }
 }
 
+// Vuraz stands between his brother and the first bubble.
+TEST_F(Cutscenes, EveryBubbleOfVurazsReturnPointsAtItsSpeaker) {
+  // Where the tails end, from the middle of a bubble 256 wide (assets/story/props.svg).
+  const std::map<std::string, Vec2> tips{{"sp2", {-6, 68}}, {"sp3", {-16, 102}}};
+  const auto distance = [](Vec2 point, const Rect& box) {
+    const float dx = std::max({box.left - point.x, 0.f, point.x - box.right()});
+    const float dy = std::max({box.top - point.y, 0.f, point.y - box.bottom()});
+    return std::hypot(dx, dy);
+  };
+  play(8);
+  std::string said;
+  std::vector<std::string> pointedAt;
+  ASSERT_TRUE(game.waitUntil([&] {
+    const auto seen = survey(game.engine.overlayLayer());
+    const auto bubble = std::ranges::find_if(seen, [](const SeenObject& object) {
+      return object.appearance.image.starts_with("images/cutscenes/sp");
+    });
+    const auto text = std::ranges::find_if(
+        seen, [](const SeenObject& object) { return object.appearance.text.has_value(); });
+    if (bubble == seen.end() || text == seen.end() || *text->appearance.text == said) {
+      return finished;
+    }
+    said = *text->appearance.text;
+    const Rect& box = bubble->bounds;
+    const Vec2 tip =
+        box.centre() +
+        tips.at(std::filesystem::path(bubble->appearance.image).stem()) * (box.width / 256);
+    const SeenObject* nearest = nullptr;
+    for (const SeenObject& object : seen) {
+      if (!object.appearance.frame.starts_with("char_")) continue;
+      if (!nearest || distance(tip, object.bounds) < distance(tip, nearest->bounds)) {
+        nearest = &object;
+      }
+    }
+    pointedAt.push_back(nearest->appearance.frame);
+    return finished;
+  }));
+  EXPECT_THAT(pointedAt, ElementsAre("char_main_behind", "char_frank_happy", "char_frank_happy"));
+}
+
 TEST_F(Cutscenes, TheBrokenCageFallsBehindEveryoneAtItsOwnSize) {
   play(6);
   ASSERT_TRUE(game.waitUntil([&] { return game.sees("cage_broken"); }));

@@ -161,7 +161,8 @@ void meetingVuraz(Stage& stage) {
       .call(showsFaces(stage))
       .wait(1000)
       .call(says(stage, zudo,
-                 {.bubbleAt = {-10, -138},
+                 {.tail = Tail::LongDown,
+                  .bubbleAt = {-10, -138},
                   .textAt = {-10, -30},
                   .text = "Vuraz! You're free?\nBut I came to save you!"}))
       .wait(readingTime)

@@ -22,6 +22,15 @@ std::string picture(std::string_view file) {
   return "images/cutscenes/" + std::string(file);
 }
 
+// The left bubble is the right one mirrored.
+std::string_view bubblePicture(Tail tail) {
+  switch (tail) {
+    case Tail::Down: return "sp2.png";
+    case Tail::LongDown: return "sp3.png";
+    default: return "sp1.png";
+  }
+}
+
 }  // namespace
 
 CutsceneStage::CutsceneStage(Engine& engine, Cutscene cutscene, std::function<void(Cue)> onCue)
@@ -111,7 +120,7 @@ void CutsceneStage::hop(DisplayObject& object, int times, Millis delay) {
 void CutsceneStage::say(Vec2 speaker, const Speech& speech) {
   bubble_.remove();
   bubble_ = addAt<Group>(speaker + speech.bubbleAt);
-  Image& back = bubble_->add<Image>(picture(speech.tail == Tail::Down ? "sp2.png" : "sp1.png"),
+  Image& back = bubble_->add<Image>(picture(bubblePicture(speech.tail)),
                                     Size{speech.bubbleWidth, bubbleHeight});
   back.setScale(speech.bubbleScale);
   if (speech.tail == Tail::Left) back.xScale = -back.xScale;

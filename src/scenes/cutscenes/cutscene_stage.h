@@ -9,8 +9,9 @@
 
 namespace zubbly {
 
-// Where the bubble's tail points.
-enum class Tail { Right, Left, Down };
+// Where the bubble's tail points. A long one reaches past someone in front to a speaker further
+// down.
+enum class Tail { Right, Left, Down, LongDown };
 
 struct Speech {
   Tail tail = Tail::Down;
