@@ -27,23 +27,14 @@ bool Gravity::step() {
   return motion;
 }
 
-// Bottom row first, so that a whole column can move down in one frame. The direction decides which
-// of two aliens takes a gap between them.
+// The direction decides which of two aliens takes a gap between them.
 void Gravity::walkBoard() {
-  BoardState& board = play_.state.board;
-  const bool fromLeft = roll(play_.random, 50);
-  for (int row = board.rows() - 1; row >= 0; --row) {
-    for (int turn = 0; turn < board.cols(); ++turn) {
-      visit(board[{row, fromLeft ? turn : board.cols() - 1 - turn}]);
-    }
-  }
+  walkBottomUp(play_.state.board, roll(play_.random, 50), [this](Tile& tile) { visit(tile); });
 }
 
 void Gravity::visit(Tile& tile) {
   BoardState& board = play_.state.board;
-  // An empty boss slot starts no refill, though one may pass through it.
-  const bool isEaten = tile.isPopped && tile.type == TileType::ColourAlien;
-  if (isEaten && isOpenToTheTop(board, tile.cell)) refillColumn(tile.cell);
+  if (startsRefill(board, tile)) refillColumn(tile.cell);
 
   if (play_.state.turn.boardBusy() || !canFall(board, tile)) return;
   if (tile.isMoving()) return descend(tile);

@@ -1,5 +1,6 @@
 #include "scenes/routes.h"
 
+#include "board/rules/board_build.h"
 #include "catalogue/level_loader.h"
 #include "engine/engine.h"
 #include "scenes/game/game_scene.h"
@@ -22,8 +23,10 @@ bool go(SceneContext& context, const char* name, SceneTransition transition, Par
 std::optional<LevelRecord> loadPlayableLevel(SceneContext& context, int world, int level) {
   Engine& engine = context.engine;
   try {
-    return loadLevelRecord(engine.host().folders.resources, world, level, engine.screen().width,
-                           engine.screen().height);
+    LevelRecord record = loadLevelRecord(engine.host().folders.resources, world, level,
+                                         engine.screen().width, engine.screen().height);
+    checkFirstSettle(record);
+    return record;
   } catch (const LevelError& error) {
     engine.host().console.print(error.what());
     engine.alerts().show({"This level cannot be played", error.what()});

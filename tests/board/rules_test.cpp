@@ -88,6 +88,40 @@ TEST(FallRules, AnAlienDropsStraightOrSlidesPastWhatCannotFall) {
   }
 }
 
+TEST(FallRules, AtRestOnlyTheGapsThatNothingCanReachAreLeft) {
+  struct Case {
+    const char* name;
+    Picture picture;
+    std::vector<Cell> fromLeft;
+    std::vector<Cell> fromRight;
+  };
+  const Case cases[] = {
+      {"an alien slides in under a crate and its column refills", {"?C?", "?_?"}, {}, {}},
+      {"nothing passes the hero and the crates beside it", {"CHC", "?_?"}, {{1, 1}}, {{1, 1}}},
+      {"the gap moves up to where nothing follows, or is taken from an open column",
+       {"C#?", "?C?", "?_C"},
+       {{1, 0}},
+       {}},
+  };
+  for (const auto& [name, picture, fromLeft, fromRight] : cases) {
+    const BoardState board = cellsOf({picture});
+    EXPECT_EQ(gapsAtRest(board, true), fromLeft) << name;
+    EXPECT_EQ(gapsAtRest(board, false), fromRight) << name;
+  }
+}
+
+TEST(BoardBuild, RefusesABoardThatLeavesACellEmptyOnceAtRest) {
+  EXPECT_NO_THROW(checkFirstSettle(TestLevel({"?C?H", "?_??"}).record));
+  const std::pair<Picture, const char*> refused[] = {
+      {{"CHC", "?_?"}, "row 2, column 2 stays empty"},
+      {{"C#H", "?C?", "?_C"}, "row 2, column 1 stays empty"},
+  };
+  for (const auto& [picture, cell] : refused) {
+    EXPECT_THAT([&] { checkFirstSettle(TestLevel(picture).record); },
+                testing::ThrowsMessage<LevelError>(testing::HasSubstr(cell)));
+  }
+}
+
 TEST(BlastRules, ReachGrowsWithThePowerLevel) {
   const BoardState board = cellsOf({{"H???", "????", "????", "???#"}});
   const auto reach = [&](const Path& path, int level) {

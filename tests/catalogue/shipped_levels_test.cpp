@@ -9,6 +9,7 @@
 #include <set>
 #include <vector>
 
+#include "board/rules/board_build.h"
 #include "catalogue/level_loader.h"
 
 namespace zubbly {
@@ -134,6 +135,16 @@ TEST(ShippedLevels, AliensRefillEveryCellButNeverABossSlot) {
         const bool isOverARefill = cell.row == 0 && isOpen(record, cell + step::down);
         EXPECT_FALSE(isOpenAbove(record, cell) || isOverARefill) << describe(cell);
       }
+    }
+  });
+}
+
+TEST(ShippedLevels, NoCellIsLeftEmptyAsTheBoardFirstSettles) {
+  forEachLevel([](const std::string&, const LevelRecord& record) {
+    try {
+      checkFirstSettle(record);
+    } catch (const LevelError& error) {
+      ADD_FAILURE() << error.what();
     }
   });
 }

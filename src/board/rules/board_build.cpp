@@ -1,5 +1,8 @@
 #include "board/rules/board_build.h"
 
+#include <fmt/core.h>
+
+#include "board/rules/fall_rules.h"
 #include "board/rules/goal_rules.h"
 #include "engine/random.h"
 
@@ -59,6 +62,18 @@ BoardState buildCells(const LevelRecord& level, Random& random) {
                                                level.bossAlienAmount);
   }
   return board;
+}
+
+void checkFirstSettle(const LevelRecord& level) {
+  Random random(1);
+  const BoardState board = buildCells(level, random);
+  for (const bool fromLeft : {true, false}) {
+    const std::vector<Cell> gaps = gapsAtRest(board, fromLeft);
+    if (gaps.empty()) continue;
+    throw LevelError(
+        fmt::format("every cell fills as the board first settles; row {}, column {} stays empty",
+                    gaps.front().row + 1, gaps.front().col + 1));
+  }
 }
 
 Progress startingProgress(const LevelRecord& level) {

@@ -34,4 +34,35 @@ bool isOpenToTheTop(const BoardState& board, Cell cell) {
   return true;
 }
 
+bool startsRefill(const BoardState& board, const Tile& tile) {
+  return tile.isPopped && tile.type == TileType::ColourAlien && isOpenToTheTop(board, tile.cell);
+}
+
+// Each piece moves as soon as it can: where it takes longer on the board, only the walk's
+// direction decides between two pieces that could take the same gap.
+std::vector<Cell> gapsAtRest(BoardState board, bool fromLeft) {
+  for (bool moved = true; moved;) {
+    moved = false;
+    walkBottomUp(board, fromLeft, [&](Tile& tile) {
+      if (startsRefill(board, tile)) {
+        for (Cell cell = tile.cell; cell.row >= 0; --cell.row) {
+          board[cell].become(TileType::ColourAlien, FrameId::Green);
+        }
+      } else if (const auto gap =
+                     canFall(board, tile) ? fallTarget(board, tile.cell) : std::nullopt) {
+        board[*gap].become(tile.type, tile.frameId);
+        tile.vacate();
+      } else {
+        return;
+      }
+      moved = true;
+    });
+  }
+  std::vector<Cell> gaps;
+  for (const Tile& tile : board.boardTiles) {
+    if (tile.isPopped && tile.type == TileType::ColourAlien) gaps.push_back(tile.cell);
+  }
+  return gaps;
+}
+
 }  // namespace zubbly
