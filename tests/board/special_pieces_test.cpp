@@ -87,6 +87,25 @@ TEST(Boss, JumpsBetweenEmptySlotsAndFallsToPowerAttacks) {
   EXPECT_THAT(duel.endings, ElementsAre(true));
 }
 
+// The hero is walled in after his move, so each bonus path blasts his row and his column, where the
+// boss's slots lie far enough off for the boss to jump away before the blast is seen to land.
+TEST(Boss, TakesABlastWithHimWhenHeJumpsAwayFromIt) {
+  TestLevel level({"#######", "gggHB##", "#######", "#######", "B######"});
+  level.record.levelScores[0] = 300;
+  level.record.turnsAllowed = 7;
+  int jumps = 0;
+  for (std::uint64_t seed = 1; seed <= 30; ++seed) {
+    SCOPED_TRACE(seed);
+    BareBoard bare(level, seed);
+    bare.play({{1, 3}, {1, 2}, {1, 1}, {1, 0}});
+    jumps += bare.countSounds("zb-boss");
+    EXPECT_THAT(bare.endings, ElementsAre(true));
+    EXPECT_THAT(bare.bossHealths, ElementsAre(20, 0));
+    EXPECT_EQ(bare.cells.count(TileType::Boss), 0);
+  }
+  EXPECT_GT(jumps, 0);
+}
+
 TEST(IceAliens, FreezeTheCellTheyLeaveAndCountAPuddleThereOnlyOnce) {
   const TestLevel level({"Hggg#???", "yyyy#?I?", "#####???"}, {"........", "......~.", ".....~~~"});
   BareBoard bare(level);
