@@ -151,5 +151,26 @@ TEST(Crates, HoldBombsAndGiftsUntilTheLevelHasBeenWon) {
   EXPECT_EQ(std::pair(movesLost, wealth()), before);
 }
 
+// The pause panel comes up while the path is being eaten, and the first surprise opens under it.
+TEST(Crates, AnIntroShownUnderThePausePanelLeavesPlaySuspended) {
+  const TestLevel level({"#CCC###", "Hggg???", "#CCC???"});
+  BareBoard bare(level);
+  int intros = 0;
+  for (int time = 0; time < 40 && intros == 0; ++time) {
+    bare.board.restartLevel();
+    bare.board.setPaused(false);
+    level.paint(bare.cells);
+    bare.settle();
+    bare.drag(alongRow(1, 4));
+    bare.lift();
+    bare.board.setPaused(true);
+    bare.game.wait(6000);
+    intros = bare.countSounds("gameSlideOn");
+  }
+  ASSERT_EQ(intros, 1);
+  EXPECT_FALSE(bare.state.overlay.introBannerShowing);
+  EXPECT_TRUE(bare.state.overlay.playSuspended);
+}
+
 }  // namespace
 }  // namespace zubbly
