@@ -22,7 +22,7 @@ class BoardView {
   Group& puddleLayer = boardGroup.add<Group>();
   Group& lineLayer = boardGroup.add<Group>();
   Group& pieceLayer = boardGroup.add<Group>();  // with the ice cubes that the level starts with
-  Group& iceLayer = boardGroup.add<Group>();    // the ice cubes that ice aliens leave
+  Group& iceLayer = boardGroup.add<Group>();  // the ice cubes that ice aliens leave, and travellers
   Group& frontLayer = boardGroup.add<Group>();
   Group& noteLayer = boardGroup.add<Group>();  // what the player must not miss among the scores
 
@@ -39,6 +39,9 @@ class BoardView {
   // The same for position and opacity alone. A piece fades in as it enters from above.
   void place(Cell cell);
   void showFloor(Cell cell);
+  // A piece on its way is drawn in front of all ice, until it arrives and rejoins the others.
+  void lift(Cell cell) { iceLayer.insert(sprite(cell)); }
+  void setDown(Cell cell) { pieceLayer.insert(sprite(cell)); }
 
   // Plays an action of the tile's family, such as "land", and then stands still again.
   void play(Cell cell, std::string_view action);

@@ -13,9 +13,7 @@ using testing::ElementsAre;
 template <typename Check>
 void repeatMove(BareBoard& bare, const TestLevel& level, int times, const Path& path, Check check) {
   for (int time = 0; time < times; ++time) {
-    bare.board.restartLevel();
-    bare.state.overlay.playSuspended = false;
-    level.paint(bare.cells);
+    bare.restart(level);
     bare.play(path);
     check();
   }
@@ -157,9 +155,7 @@ TEST(Crates, AnIntroShownUnderThePausePanelLeavesPlaySuspended) {
   BareBoard bare(level);
   int intros = 0;
   for (int time = 0; time < 40 && intros == 0; ++time) {
-    bare.board.restartLevel();
-    bare.board.setPaused(false);
-    level.paint(bare.cells);
+    bare.restart(level);
     bare.settle();
     bare.drag(alongRow(1, 4));
     bare.lift();
