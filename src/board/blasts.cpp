@@ -123,7 +123,6 @@ void Blasts::hitBoss(Tile& tile, int step) {
       scorekeeper_.updateObjectives();
       scorekeeper_.addBlastScore(points, boss->cell, scoreDelay(1));
       boss->vacate();
-      showBossDefeat(play_.view, play_.view.positionOf(boss->cell));
     }
     play_.view.show(boss->cell);
     host_.showBossHealth(lives * percentPerBossLife);
