@@ -16,7 +16,7 @@ Vec2 pointAlong(const BoardView& view, const std::vector<Cell>& cells, float sha
 void finishTileMove(Play play, Cell cell, bool settleAtEnd) {
   --play.state.turn.tilesMoving;
   if (settleAtEnd) play.state.turn.settlePending = true;
-  play.view.setDown(cell);
+  play.view.land(cell);
   play.view.show(cell);
 }
 
