@@ -24,6 +24,13 @@ float blastRotation(Cell fromOrigin) {
   return fromOrigin.row < 0 ? -90 : 90;
 }
 
+// The one boss of the board, who may have jumped from the tile that was hit.
+Tile* findBoss(BoardState& board, Tile& hit) {
+  if (hit.holds(TileType::Boss)) return &hit;
+  const auto bosses = board.cellsHolding(TileType::Boss);
+  return bosses.empty() ? nullptr : &board[bosses.front()];
+}
+
 }  // namespace
 
 void Blasts::fireLineCombos() {
@@ -100,23 +107,24 @@ void Blasts::hitFatAlien(Tile& tile, int step) {
   eating_.playEatEffect(tile, step);
 }
 
-// Unlike the others, a beaten boss stays on the board until the blast reaches him.
+// Unlike the others, a beaten boss stays on the board until the blast reaches him, and a boss who
+// jumps meanwhile takes the blast along to where he lands.
 void Blasts::hitBoss(Tile& tile, int step) {
   if (tile.lives == 0) return;
   --tile.lives;
   eating_.playEatEffect(tile, step);
   play_.countAfter(hitDelay(step), [this, &tile, lives = tile.lives, points = pointsFor(tile)] {
-    if (tile.type != TileType::Boss) return;
+    Tile* boss = findBoss(play_.state.board, tile);
+    if (!boss) return;
     play_.audio.playSound("bossHurt");
-    tile.frameId = frameIdByType(TileType::Boss, lives);
+    boss->frameId = frameIdByType(TileType::Boss, lives);
     if (lives == 0) {
-      scorekeeper_.record(tile);
+      scorekeeper_.record(*boss);
       scorekeeper_.updateObjectives();
-      scorekeeper_.addBlastScore(points, tile.cell, scoreDelay(1));
-      tile.vacate();
-      showBossDefeat(play_.view, play_.view.positionOf(tile.cell));
+      scorekeeper_.addBlastScore(points, boss->cell, scoreDelay(1));
+      boss->vacate();
     }
-    play_.view.show(tile.cell);
+    play_.view.show(boss->cell);
     host_.showBossHealth(lives * percentPerBossLife);
   });
 }

@@ -23,7 +23,8 @@ BoardView::BoardView(Group& group, const GameState& state, SequencesRef sequence
       sequences_(std::move(sequences)),
       sprites_(state.board.rows(), state.board.cols()),
       floorSprites_(state.board.floorTiles.rows(), state.board.floorTiles.cols()),
-      floorShown_(floorSprites_.rows(), floorSprites_.cols()) {
+      floorShown_(floorSprites_.rows(), floorSprites_.cols()),
+      travelling_(sprites_.rows(), sprites_.cols()) {
   boardGroup.takesTouches = false;
   boardGroup.moveTo({state.levelRecord.gridX, state.levelRecord.gridY});
   for (const Tile& tile : state.board.boardTiles) {
@@ -81,6 +82,18 @@ void BoardView::showFloor(Cell cell) {
   piece.setSequence(floor.isIce ? "stillIceCube" : "stillPuddle");
   piece.moveTo(positionOf(cell) + (floor.isIce ? iceCubeNudge : puddleNudge));
   piece.alpha = floor.isPopped ? 0 : 1;
+}
+
+void BoardView::lift(Cell cell) {
+  ++travelling_[cell];
+  iceLayer.insert(sprite(cell));
+}
+
+void BoardView::bringIceToFront() {
+  for (const Cell cell : sprites_.cells()) {
+    const bool atRest = travelling_[cell] == 0;
+    if (atRest && sprite(cell).parent() == &iceLayer) pieceLayer.insert(sprite(cell));
+  }
 }
 
 void BoardView::play(Cell cell, std::string_view action) {

@@ -22,7 +22,7 @@ class BoardView {
   Group& puddleLayer = boardGroup.add<Group>();
   Group& lineLayer = boardGroup.add<Group>();
   Group& pieceLayer = boardGroup.add<Group>();  // with the ice cubes that the level starts with
-  Group& iceLayer = boardGroup.add<Group>();    // the ice cubes that ice aliens leave
+  Group& iceLayer = boardGroup.add<Group>();    // ice that ice aliens leave, and what walks over it
   Group& frontLayer = boardGroup.add<Group>();
   Group& noteLayer = boardGroup.add<Group>();  // what the player must not miss among the scores
 
@@ -39,6 +39,11 @@ class BoardView {
   // The same for position and opacity alone. A piece fades in as it enters from above.
   void place(Cell cell);
   void showFloor(Cell cell);
+  // A piece on its way is drawn in front of all ice, and stays there after it has arrived until
+  // the next piece is eaten, which brings the ice back over every piece at rest.
+  void lift(Cell cell);
+  void land(Cell cell) { --travelling_[cell]; }
+  void bringIceToFront();
 
   // Plays an action of the tile's family, such as "land", and then stands still again.
   void play(Cell cell, std::string_view action);
@@ -58,6 +63,7 @@ class BoardView {
   Grid<Sprite*> sprites_;
   Grid<Sprite*> floorSprites_;
   Grid<FloorCode> floorShown_;  // what each floor sprite showed when it was last brought up to date
+  Grid<int> travelling_;        // routes under way to each cell
 };
 
 }  // namespace zubbly

@@ -42,6 +42,7 @@ void Eating::hitShield(Cell cell, int step) {
 }
 
 void Eating::playEatEffect(const Tile& tile, int step) {
+  play_.view.bringIceToFront();
   if (tile.type == TileType::FatAlien || tile.type == TileType::Boss) return playBigHit(tile, step);
 
   BoardView& view = play_.view;

@@ -7,9 +7,6 @@ namespace zubbly {
 namespace {
 
 constexpr Millis scoreFadeTime = 800;
-constexpr float freedMiniLeap = 44;
-constexpr float bossDefeatLift = 10;
-constexpr float bossDefeatScale = 1.5f;
 constexpr Size burstSize{128, 128};
 constexpr float burstRestScale = 0.4f;
 
@@ -42,23 +39,6 @@ void showFloatingScore(BoardView& view, int points, Vec2 position) {
 
 BitmapText& addLostMunchText(BoardView& view, Vec2 hero, float size) {
   return view.noteLayer.addAt<BitmapText>(hero - Vec2{0, 2}, fonts::body, "-1 Munch", size);
-}
-
-void showFreedMini(BoardView& view, Vec2 position) {
-  Sprite& mini = view.addSprite(view.noteLayer, "freeMini", position);
-  mini.scope().tween(mini, {.y = position.y - freedMiniLeap}, view.timeOf("freeMini"),
-                     ease::outQuad);
-  playOnce(mini, "freeMini");
-}
-
-// He outstays the blast that beat him, so that he is seen to go.
-void showBossDefeat(BoardView& view, Vec2 position) {
-  Sprite& boss = view.addSprite(view.frontLayer, "idleBoss6", position);
-  boss.play();
-  timeline(boss.scope())
-      .tween(boss, {.y = position.y - bossDefeatLift, .scale = bossDefeatScale}, 450, ease::outQuad)
-      .tween(boss, {.rotation = 360}, 300, ease::inQuad)
-      .call([&boss] { playOnce(boss, "disappearBoss"); });
 }
 
 void showBombBurst(BoardView& view, Vec2 position) {

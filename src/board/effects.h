@@ -21,11 +21,6 @@ void showFloatingScore(BoardView& view, int points, Vec2 position);
 // "-1 Munch", just over the hero.
 BitmapText& addLostMunchText(BoardView& view, Vec2 hero, float size);
 
-// A rescued mini monster leaps out of its cage.
-void showFreedMini(BoardView& view, Vec2 position);
-
-void showBossDefeat(BoardView& view, Vec2 position);
-
 // The star bursts of a bomb in a crate and of a level 3 power attack.
 void showBombBurst(BoardView& view, Vec2 position);
 void showPowerBurst(BoardView& view, Vec2 position);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "board/board_host.h"
-#include "board/effects.h"
 #include "board/rules/board_build.h"
 #include "board/rules/fall_rules.h"
 #include "services/achievements.h"
@@ -107,7 +106,6 @@ void Gravity::rescueMinis() {
 
     mini.vacate();
     play_.view.show(cell);
-    showFreedMini(play_.view, play_.view.positionOf(cell));
     ++state.progress.minisSaved;
     play_.audio.playSound("miniSave");
     achievements_.iterateMiniSave();

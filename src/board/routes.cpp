@@ -16,6 +16,7 @@ Vec2 pointAlong(const BoardView& view, const std::vector<Cell>& cells, float sha
 void finishTileMove(Play play, Cell cell, bool settleAtEnd) {
   --play.state.turn.tilesMoving;
   if (settleAtEnd) play.state.turn.settlePending = true;
+  play.view.land(cell);
   play.view.show(cell);
 }
 
@@ -25,7 +26,7 @@ void moveTileAlongRoute(Play play, Route route) {
   const Cell destination = route.movementSequence.back();
   const Millis time = route.stepTime * static_cast<Millis>(route.movementSequence.size() - 1);
   Sprite& sprite = play.view.sprite(destination);
-  sprite.toFront();
+  play.view.lift(destination);
   sprite.moveTo(play.view.positionOf(route.movementSequence.front()));
   ++play.state.turn.tilesMoving;
 

@@ -100,6 +100,12 @@ BareBoard::BareBoard(const TestLevel& level, std::uint64_t seed)
   board.start();
 }
 
+void BareBoard::restart(const TestLevel& level) {
+  board.restartLevel();
+  state.overlay.playSuspended = false;
+  level.paint(cells);
+}
+
 void BareBoard::drag(const Path& path) {
   game.down(finger_ = board.screenPositionOf(path.front()));
   for (const Cell cell : path) game.move(finger_ = board.screenPositionOf(cell));

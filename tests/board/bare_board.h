@@ -54,6 +54,8 @@ class BareBoard : public BoardHost {
   int tutorialSteps = 0;
   int previewedLevel = 0;
 
+  // A new attempt at the same picture, with play under way again.
+  void restart(const TestLevel& level);
   // Puts a finger on the first cell and moves it over the others.
   void drag(const Path& path);
   void lift();

@@ -15,7 +15,7 @@ TEST(BoardSequences, TheLastRunOfEachSheetEndsOnItsLastFrame) {
     game.services.player.chosenCharacter = hero;
     game.services.sheets.updateCharacterSheets();
     const SequencesRef table = loadBoardSequences(game.engine.resources(), game.services.sheets);
-    for (const char* name : {"select5", "select2", "selectGhost", "munchSheild3", "freeMini",
+    for (const char* name : {"select5", "select2", "selectGhost", "munchSheild3", "powerupSparkle3",
                              "steam", "line1", "teleport19"}) {
       const SpriteSequence* run = table->find(name);
       ASSERT_NE(run, nullptr) << name;

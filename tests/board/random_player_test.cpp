@@ -2,8 +2,6 @@
 #include <algorithm>
 
 #include "board/bare_board.h"
-#include "board/rules/fall_rules.h"
-#include "board/rules/goal_rules.h"
 #include "board/rules/path_rules.h"
 
 namespace zubbly {
@@ -48,18 +46,43 @@ Path randomPath(const GameState& state, Random& dice) {
   return path;
 }
 
+// Read from the tiles alone, so that a fault in the board's own rules cannot hide here.
+bool isUnderIce(const BoardState& cells, Cell cell) {
+  if (cells.floorTiles.empty()) return false;
+  const FloorTile& floor = cells.floorTiles[cell];
+  return floor.isIce && !floor.isPopped;
+}
+
+// A plain alien or mini monster, not held by ice, above an empty cell that no ice covers either.
+bool isHanging(const BoardState& cells, const Tile& tile) {
+  const bool falls = tile.type == TileType::ColourAlien || tile.type == TileType::MiniMonster;
+  if (!falls || tile.isPopped || isUnderIce(cells, tile.cell)) return false;
+  for (const Cell way : {step::downLeft, step::down, step::downRight}) {
+    const Cell below = tile.cell + way;
+    const bool isGap = cells.boardTiles.contains(below) && cells[below].isPopped;
+    if (isGap && !isUnderIce(cells, below)) return true;
+  }
+  return false;
+}
+
 void expectSoundRest(const BareBoard& bare) {
   const BoardState& cells = bare.cells;
-  EXPECT_EQ(cells.count(TileType::Hero), 1);
-  Progress floor;
-  for (const FloorTile& piece : cells.floorTiles) countFloor(floor, piece.code(), true);
-  EXPECT_EQ(bare.progress.puddlesLeft, floor.puddlesLeft);
-  EXPECT_EQ(bare.progress.iceCubesLeft, floor.iceCubesLeft);
+  EXPECT_EQ(std::ranges::count(cells.boardTiles, TileType::Hero, &Tile::type), 1);
+  const bool melts = bare.state.levelRecord.gameModeParams.iceBecomesPuddle;
+  int iceCubes = 0;
+  int puddles = 0;
+  for (const FloorTile& piece : cells.floorTiles) {
+    if (piece.isPopped) continue;
+    iceCubes += piece.isIce ? 1 : 0;
+    puddles += !piece.isIce || melts ? 1 : 0;
+  }
+  EXPECT_EQ(bare.progress.puddlesLeft, puddles);
+  EXPECT_EQ(bare.progress.iceCubesLeft, iceCubes);
   for (const Tile& tile : cells.boardTiles) {
-    EXPECT_FALSE(tile.isMoving()) << tile.cell;
-    EXPECT_FALSE(canFall(cells, tile) && hasGapBeneath(cells, tile.cell)) << tile.cell;
+    EXPECT_TRUE(tile.offsetX == 0 && tile.offsetY == 0) << tile.cell;
+    EXPECT_FALSE(isHanging(cells, tile)) << tile.cell;
     const bool openAbove = tile.cell.row == 0 && tile.type == TileType::ColourAlien;
-    EXPECT_FALSE(tile.isPopped && openAbove && !cells.isFrozen(tile.cell)) << tile.cell;
+    EXPECT_FALSE(tile.isPopped && openAbove && !isUnderIce(cells, tile.cell)) << tile.cell;
   }
 }
 

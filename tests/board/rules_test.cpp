@@ -82,6 +82,7 @@ TEST(FallRules, AnAlienDropsStraightOrSlidesPastWhatCannotFall) {
       {"yields to a mini monster", {{"CgM", "CC_"}}, {}},
       {"passes a frozen alien", {{"ggC", "_CC"}, {"*..", "..."}}, Cell{1, 0}},
       {"never enters a frozen cell", {{"CgC", "C_C"}, {"...", ".*."}}, {}},
+      {"passes a frozen mini monster", {{"MgC", "_CC"}, {"*..", "..."}}, Cell{1, 0}},
   };
   for (const auto& [name, level, target] : cases) {
     EXPECT_EQ(fallTarget(cellsOf(level), {0, 1}), target) << name;
@@ -147,9 +148,12 @@ TEST(MoveSearch, NeedsThreeAliensOfOneColourInReach) {
   EXPECT_FALSE(hasPossibleMove(cellsOf({{"Hggyg"}}), 0));
   EXPECT_FALSE(hasPossibleMove(cellsOf({{"HggGg"}}), 0));
 
-  const BoardState frozen = cellsOf({{"Hggg"}, {"..*."}});
-  EXPECT_FALSE(hasPossibleMove(frozen, 0));
-  EXPECT_TRUE(hasPossibleMove(frozen, 1));
+  // A frozen fat alien stands in the way as a frozen plain alien does.
+  for (const TestLevel& level : {TestLevel({"Hggg"}, {"..*."}), TestLevel({"HFggg"}, {".*..."})}) {
+    const BoardState frozen = cellsOf(level);
+    EXPECT_FALSE(hasPossibleMove(frozen, 0)) << level.picture[0];
+    EXPECT_TRUE(hasPossibleMove(frozen, 1)) << level.picture[0];
+  }
 }
 
 TEST(GoalRules, OrderedTargetsAreMetFromTheLastAndNeverOverfilled) {

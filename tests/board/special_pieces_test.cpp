@@ -13,9 +13,7 @@ using testing::ElementsAre;
 template <typename Check>
 void repeatMove(BareBoard& bare, const TestLevel& level, int times, const Path& path, Check check) {
   for (int time = 0; time < times; ++time) {
-    bare.board.restartLevel();
-    bare.state.overlay.playSuspended = false;
-    level.paint(bare.cells);
+    bare.restart(level);
     bare.play(path);
     check();
   }
@@ -87,6 +85,25 @@ TEST(Boss, JumpsBetweenEmptySlotsAndFallsToPowerAttacks) {
   EXPECT_THAT(duel.endings, ElementsAre(true));
 }
 
+// The hero is walled in after his move, so each bonus path blasts his row and his column, where the
+// boss's slots lie far enough off for the boss to jump away before the blast is seen to land.
+TEST(Boss, TakesABlastWithHimWhenHeJumpsAwayFromIt) {
+  TestLevel level({"#######", "gggHB##", "#######", "#######", "B######"});
+  level.record.levelScores[0] = 300;
+  level.record.turnsAllowed = 7;
+  int jumps = 0;
+  for (std::uint64_t seed = 1; seed <= 30; ++seed) {
+    SCOPED_TRACE(seed);
+    BareBoard bare(level, seed);
+    bare.play({{1, 3}, {1, 2}, {1, 1}, {1, 0}});
+    jumps += bare.countSounds("zb-boss");
+    EXPECT_THAT(bare.endings, ElementsAre(true));
+    EXPECT_THAT(bare.bossHealths, ElementsAre(20, 0));
+    EXPECT_EQ(bare.cells.count(TileType::Boss), 0);
+  }
+  EXPECT_GT(jumps, 0);
+}
+
 TEST(IceAliens, FreezeTheCellTheyLeaveAndCountAPuddleThereOnlyOnce) {
   const TestLevel level({"Hggg#???", "yyyy#?I?", "#####???"}, {"........", "......~.", ".....~~~"});
   BareBoard bare(level);
@@ -130,6 +147,25 @@ TEST(Crates, HoldBombsAndGiftsUntilTheLevelHasBeenWon) {
   const auto before = std::pair(movesLost, wealth());
   repeatMove(bare, level, 40, alongRow(1, 4), tally);
   EXPECT_EQ(std::pair(movesLost, wealth()), before);
+}
+
+// The pause panel comes up while the path is being eaten, and the first surprise opens under it.
+TEST(Crates, AnIntroShownUnderThePausePanelLeavesPlaySuspended) {
+  const TestLevel level({"#CCC###", "Hggg???", "#CCC???"});
+  BareBoard bare(level);
+  int intros = 0;
+  for (int time = 0; time < 40 && intros == 0; ++time) {
+    bare.restart(level);
+    bare.settle();
+    bare.drag(alongRow(1, 4));
+    bare.lift();
+    bare.board.setPaused(true);
+    bare.game.wait(6000);
+    intros = bare.countSounds("gameSlideOn");
+  }
+  ASSERT_EQ(intros, 1);
+  EXPECT_FALSE(bare.state.overlay.introBannerShowing);
+  EXPECT_TRUE(bare.state.overlay.playSuspended);
 }
 
 }  // namespace

@@ -196,6 +196,15 @@ TEST(Reshuffle, EndsTheLevelWhenNoMoveCanBeMade) {
   EXPECT_THAT(bare.endings, ElementsAre(false));
 }
 
+// Whichever end of the row the hero stands at, the only way to three aliens passes the ghost.
+TEST(Reshuffle, MayPassAGhostThatTheLastReshuffleUsed) {
+  BareBoard bare({{"HGggg"}});
+  bare.play(alongRow(0, 5));
+  bare.play({{0, 4}, {0, 3}, {0, 2}, {0, 1}, {0, 0}});
+  EXPECT_EQ(bare.noMovesBanners, 2);
+  EXPECT_THAT(bare.endings, IsEmpty());
+}
+
 TEST(Reshuffle, IsNotLostToABannerOrToAFingerOnTheHero) {
   BareBoard bare({{"#######", "Hgggyry"}});
   bare.drag(alongRow(1, 4));
