@@ -18,8 +18,8 @@ constexpr Millis minimisedTime = 5000;
 // Within the two passes of the menu's hand, which begin as the menu has come in.
 constexpr Millis menuHandTime = 5000;
 constexpr Millis screenTime = 10'000;
-// For the level's banner to go and the tutorial's hand to begin.
-constexpr Millis tutorialStartTime = 4000;
+// For the level's banner to come to rest, and after a tap to go and let the tutorial's hand begin.
+constexpr Millis bannerTime = 3000;
 constexpr const char* menuHandFlag = "handTutorial";
 constexpr Millis lookRoundTime = 200;
 constexpr int sceneChanges = 200;
@@ -71,7 +71,10 @@ class Probe {
     changeScene([&] { gotoMenu(context, slideBack); });
     report("menu", percentOfACoreOver(screenTime));
     changeScene([&] { gotoGame(context, {.level = 1}, slideDeeper); });
-    percentOfACoreOver(tutorialStartTime);
+    percentOfACoreOver(bannerTime);
+    engine_.input().press(engine_.screen().centre());
+    engine_.input().release(engine_.screen().centre());
+    percentOfACoreOver(bannerTime);
     report("tutorial", percentOfACoreOver(screenTime));
   }
 
