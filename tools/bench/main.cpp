@@ -58,7 +58,7 @@ bool compare(const Figures& bare, const Figures& game) {
     const bool kept = game.at(name) <= limit;
     const char* const own = beside ? beside : name;
     const std::string yardstick = bare.contains(own) ? fmt::format("{:.1f}", bare.at(own)) : "";
-    fmt::print("{:<52}{:>10}{:>8.1f}{:>9.1f}  {:<4}{}\n", title, yardstick, game.at(name), limit,
+    fmt::print("{:<52}{:>10}{:>8.1f}{:>9.1f}  {:<6}{}\n", title, yardstick, game.at(name), limit,
                kept ? "ok" : "OVER", after);
     allKept = allKept && kept;
   };
