@@ -40,6 +40,8 @@ class SceneManager {
   bool gotoScene(std::string name, Factory factory, SceneTransition transition);
 
   bool changing() const { return request_ || change_; }
+  // The next step builds the scene asked for.
+  bool building() const { return request_.has_value(); }
   const std::string& currentName() const { return current_.name; }
   Scene* current() const { return current_.scene.get(); }
 

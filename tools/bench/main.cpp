@@ -52,17 +52,32 @@ std::pair<Figures, Figures> measure() {
 // Answers whether every limit is kept.
 bool compare(const Figures& bare, const Figures& game) {
   bool allKept = true;
-  const auto row = [&](const char* title, const char* name, double limit) {
+  // Beside the bare loop's figure of the same name, or of the one named.
+  const auto row = [&](const char* title, const char* name, double limit,
+                       const std::string& after = "", const char* beside = nullptr) {
     const bool kept = game.at(name) <= limit;
-    const std::string yardstick = bare.contains(name) ? fmt::format("{:.1f}", bare.at(name)) : "";
-    fmt::print("{:<52}{:>10}{:>8.1f}{:>9.1f}  {}\n", title, yardstick, game.at(name), limit,
-               kept ? "ok" : "OVER");
+    const char* const own = beside ? beside : name;
+    const std::string yardstick = bare.contains(own) ? fmt::format("{:.1f}", bare.at(own)) : "";
+    fmt::print("{:<52}{:>10}{:>8.1f}{:>9.1f}  {:<6}{}\n", title, yardstick, game.at(name), limit,
+               kept ? "ok" : "OVER", after);
     allKept = allKept && kept;
+  };
+  // Processor use while nothing is touched, as a share of the bare loop's, which draws all along.
+  const auto share = [&](const char* title, const char* name, double most) {
+    const double loop = bare.at("untouched");
+    row(title, name, loop * most,
+        fmt::format("{:.2f} x the loop, at most {:.2f} x", game.at(name) / loop, most),
+        "untouched");
   };
   fmt::print("{:<52}{:>10}{:>8}{:>9}\n", "", "bare loop", "game", "at most");
   row("a frame of a full board in motion, ms", "frame", 2 * bare.at("frame"));
   row("  its processor time, ms", "frameProcessor", 2 * bare.at("frameProcessor"));
-  row("processor use on an untouched board, % of a core", "untouched", bare.at("untouched") / 5);
+  fmt::print("processor use when untouched, % of a core:\n");
+  share("  a board", "untouched", 0.1);
+  share("  main menu, first visit, the hand showing", "menuWithHand", 0.3);
+  share("  main menu, hand already seen", "menu", 0.2);
+  share("  a tutorial level, its hand moving", "tutorial", 0.25);
+  share("  world 1's map, scenery playing", "map", 0.15);
   row("processor use when minimised, % of a core", "minimised", 1);
   row("start to first picture, ms", "start", bare.at("start") + 200);
   row("memory in a level, MiB", "memory", bare.at("memory") + 80);

@@ -61,8 +61,12 @@ bool MainLoop::advance() {
 
   const int steps = pacer_.beginFrame(now);
   const bool wasChanging = engine_.scenes().changing();
+  const bool building = engine_.scenes().building();
   window_.uploadPictures();
   for (int i = 0; i < steps; ++i) engine_.step();
+  // Building a scene is a frame's work. Showing the picture waits for the display, which on a busy
+  // machine may be slow to answer, so it waits for the next frame: a change may set off late.
+  if (building && steps > 0) return false;
   if (std::exchange(touched_, false) || steps > 0) engine_.draw(frame_);
 
   const bool shown = present(/*stepped=*/steps > 0);

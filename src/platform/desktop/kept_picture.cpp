@@ -5,25 +5,48 @@
 namespace zubbly {
 namespace {
 
-// Beyond this share of the screen, going through the copy costs more than it saves.
+// Beyond this share of the screen, drawing in parts costs more than it saves.
 constexpr float largestChange = 0.5f;
+
+float shareOf(const std::vector<Rect>& changed, Size content) {
+  float covered = 0;
+  for (const Rect& area : changed) covered += area.width * area.height;
+  return covered / (content.width * content.height);
+}
+
+SDL_Rect wholeOf(SDL_Renderer& renderer) {
+  SDL_Rect whole{};
+  SDL_GetRendererOutputSize(&renderer, &whole.w, &whole.h);
+  return whole;
+}
 
 }  // namespace
 
-void KeptPicture::draw(SDL_Renderer& renderer, const DrawList& frame, const Rect& viewport,
-                       const Rect& changed) {
-  const float share = changed.width * changed.height / (frame.content.width * frame.content.height);
-  if (share > largestChange || !drawIntoCopy(renderer)) {
+std::vector<SDL_Rect> KeptPicture::draw(SDL_Renderer& renderer, const DrawList& frame,
+                                        const Rect& viewport, const std::vector<Rect>& changed) {
+  const bool small = shareOf(changed, frame.content) <= largestChange;
+  if ((keeper_ == Keeper::Texture && !small) || !drawIntoCopy(renderer)) {
     current_ = false;
-    return graphics_.draw(renderer, frame, viewport);
+    graphics_.draw(renderer, frame, viewport);
+    return {wholeOf(renderer)};
   }
-
-  current_ ? graphics_.redraw(renderer, frame, viewport, changed)
-           : graphics_.draw(renderer, frame, viewport);
+  std::vector<SDL_Rect> drawn;
+  if (current_ && small) {
+    for (const Rect& area : changed) {
+      drawn.push_back(graphics_.redraw(renderer, frame, viewport, area));
+    }
+  } else {
+    graphics_.draw(renderer, frame, viewport);
+    drawn = {wholeOf(renderer)};
+  }
   current_ = true;
-  SDL_SetRenderTarget(&renderer, nullptr);
-  SDL_RenderSetClipRect(&renderer, nullptr);
-  SDL_RenderCopy(&renderer, copy_.get(), nullptr, nullptr);
+  if (keeper_ == Keeper::Texture) {
+    SDL_SetRenderTarget(&renderer, nullptr);
+    SDL_RenderSetClipRect(&renderer, nullptr);
+    SDL_RenderCopy(&renderer, copy_.get(), nullptr, nullptr);
+    return {wholeOf(renderer)};
+  }
+  return drawn;
 }
 
 void KeptPicture::discard() {
@@ -33,6 +56,7 @@ void KeptPicture::discard() {
 
 // Answers whether the renderer is able to.
 bool KeptPicture::drawIntoCopy(SDL_Renderer& renderer) {
+  if (keeper_ == Keeper::BackBuffer) return true;
   if (!copy_) {
     int width = 0;
     int height = 0;

@@ -127,9 +127,9 @@ void SdlGraphics::draw(SDL_Renderer& renderer, const DrawList& list, const Rect&
   drawBatches(renderer, list, {list.content, viewport}, wholePixels(viewport));
 }
 
-void SdlGraphics::redraw(SDL_Renderer& renderer, const DrawList& list, const Rect& viewport,
-                         const Rect& area) {
-  if (area.empty()) return;
+SDL_Rect SdlGraphics::redraw(SDL_Renderer& renderer, const DrawList& list, const Rect& viewport,
+                             const Rect& area) {
+  if (area.empty()) return {};
   const Projection toPixels{list.content, viewport};
   // A pixel more on each side, for those that the area covers only in part.
   const Rect exact = toPixels(area);
@@ -140,6 +140,7 @@ void SdlGraphics::redraw(SDL_Renderer& renderer, const DrawList& list, const Rec
   setDrawColour(renderer, list.background);
   SDL_RenderFillRect(&renderer, &pixels);
   drawBatches(renderer, list, toPixels, pixels);
+  return pixels;
 }
 
 void SdlGraphics::drawBatches(SDL_Renderer& renderer, const DrawList& list,

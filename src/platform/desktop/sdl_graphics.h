@@ -33,8 +33,10 @@ class SdlGraphics final : public Graphics {
 
   // Draws the content area into `viewport`, in pixels, and black round it.
   void draw(SDL_Renderer& renderer, const DrawList& list, const Rect& viewport);
-  // Draws `area`, in content units, over an earlier picture and leaves the rest as it is.
-  void redraw(SDL_Renderer& renderer, const DrawList& list, const Rect& viewport, const Rect& area);
+  // Draws `area`, in content units, over an earlier picture and leaves the rest as it is. Answers
+  // the pixels drawn.
+  SDL_Rect redraw(SDL_Renderer& renderer, const DrawList& list, const Rect& viewport,
+                  const Rect& area);
 
  private:
   struct Projection;

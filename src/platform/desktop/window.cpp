@@ -6,6 +6,7 @@
 
 #include "platform/desktop/changed_area.h"
 #include "platform/desktop/kept_picture.h"
+#include "platform/desktop/partial_present.h"
 #include "platform/desktop/picture_heap.h"
 #include "platform/desktop/sdl_graphics.h"
 #include "platform/desktop/sdl_video.h"
@@ -51,7 +52,8 @@ struct Window::State {
     switch (event.type) {
       case SDL_QUIT: return WindowEvent{Kind::Closed};
       case SDL_WINDOWEVENT: return translate(event.window);
-      case SDL_RENDER_TARGETS_RESET: kept.discard(); break;
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET: kept->discard(); break;
       case SDL_MOUSEMOTION: return finger(Kind::Drag, event.motion.x, event.motion.y);
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
@@ -70,7 +72,7 @@ struct Window::State {
   std::optional<WindowEvent> translate(const SDL_WindowEvent& event) {
     stale = true;
     if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-      kept.discard();
+      kept->discard();
       return WindowEvent{Kind::Resized};
     }
     if (event.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) return WindowEvent{Kind::MonitorChanged};
@@ -98,11 +100,22 @@ struct Window::State {
     return WindowEvent{kind, {across * shown.content.width, down * shown.content.height}};
   }
 
+  SDL_Rect pixels() const {
+    SDL_Rect all{};
+    SDL_GetRendererOutputSize(&video.renderer(), &all.w, &all.h);
+    return all;
+  }
+  Rect viewportFor(const DrawList& frame) const {
+    return letterbox(frame.content, sizeOf(pixels().w, pixels().h));
+  }
+  DrawList toDraw(const DrawList& frame) const;
+
   SdlVideo video{SdlVideo::Target::Display};
   SdlGraphics graphics;
-  KeptPicture kept{graphics};
+  std::unique_ptr<PartialPresent> partial;  // none: the picture is swapped whole
+  std::optional<KeptPicture> kept;
   DrawList shown;
-  bool stale = true;
+  bool stale = true;    // what is on the screen may not be what was shown
   bool untidy = false;  // pictures have been loaded since memory was last returned
   bool minimised = false;
 };
@@ -114,6 +127,9 @@ Window::Window(Console& console, const char* title, Size screenPixels)
   state_->video.openWindow(title, static_cast<int>(size.width), static_cast<int>(size.height),
                            SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   SDL_SetWindowMinimumSize(&state_->video.window(), leastWidth, leastHeight);
+  state_->partial = PartialPresent::of(state_->video.window(), state_->video.renderer());
+  state_->kept.emplace(state_->graphics, state_->partial ? KeptPicture::Keeper::BackBuffer
+                                                         : KeptPicture::Keeper::Texture);
   SDL_StopTextInput();
 }
 
@@ -130,10 +146,8 @@ void Window::setIcon(const std::filesystem::path& file) {
 }
 
 Size Window::pixelSize() const {
-  int width = 0;
-  int height = 0;
-  SDL_GetRendererOutputSize(&state_->video.renderer(), &width, &height);
-  return sizeOf(width, height);
+  const SDL_Rect all = state_->pixels();
+  return sizeOf(all.w, all.h);
 }
 
 int Window::refreshRate() const {
@@ -160,16 +174,31 @@ void Window::tidyUp() {
   if (!state_->graphics.isLoading() && std::exchange(state_->untidy, false)) returnFreeMemory();
 }
 
+// Whatever has moved by less than a pixel is left where it was shown.
+DrawList Window::State::toDraw(const DrawList& frame) const {
+  const Rect viewport = viewportFor(frame);
+  const Vec2 pixel{frame.content.width / viewport.width, frame.content.height / viewport.height};
+  return holdingSlowMovers(shown, frame, pixel);
+}
+
 bool Window::shows(const DrawList& frame) const {
-  return !state_->stale && frame == state_->shown;
+  return !state_->stale && state_->toDraw(frame) == state_->shown;
 }
 
 void Window::show(const DrawList& frame) {
+  DrawList drawn = state_->toDraw(frame);
+  SDL_Renderer& renderer = state_->video.renderer();
+  std::vector<SDL_Rect> changed = state_->kept->draw(renderer, drawn, state_->viewportFor(frame),
+                                                     changedAreas(state_->shown, drawn));
+  if (!state_->partial) {
+    SDL_RenderPresent(&renderer);
+  } else {
+    // Whatever covered the window may have wiped any part of it.
+    if (state_->stale) changed = {state_->pixels()};
+    state_->partial->present(renderer, changed);
+  }
   state_->stale = false;
-  state_->kept.draw(state_->video.renderer(), frame, letterbox(frame.content, pixelSize()),
-                    changedArea(state_->shown, frame));
-  SDL_RenderPresent(&state_->video.renderer());
-  state_->shown = frame;
+  state_->shown = std::move(drawn);
 }
 
 }  // namespace zubbly

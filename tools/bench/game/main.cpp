@@ -15,7 +15,12 @@ namespace {
 // Long enough for the hero to fidget twice.
 constexpr Millis untouchedTime = 20'000;
 constexpr Millis minimisedTime = 5000;
-constexpr Millis swayTime = 100;
+// Within the two passes of the menu's hand, which begin as the menu has come in.
+constexpr Millis menuHandTime = 5000;
+constexpr Millis screenTime = 10'000;
+// For the level's banner to come to rest, and after a tap to go and let the tutorial's hand begin.
+constexpr Millis bannerTime = 3000;
+constexpr const char* menuHandFlag = "handTutorial";
 constexpr Millis lookRoundTime = 200;
 constexpr int sceneChanges = 200;
 // They clear up after the scene that has gone, and so belong to the change.
@@ -31,13 +36,14 @@ class Probe {
     report("firstPictureAt", wallMs());
   }
 
-  // The scene sways as well, so that no part of the picture can be kept from the frame before.
+  // The scene jumps by a pixel at each step as well, so that no part of the picture can be kept
+  // from the frame before.
   void measureMotion() {
     enterEndlessLevel();
     FrameCosts costs;
     while (!costs.enough()) {
       if (scene().isReady()) drawAnyPath(scene().board(), engine_.input());
-      scene().y = static_cast<float>(std::sin(engine_.now() / swayTime));
+      scene().y = static_cast<float>(std::lround(engine_.now() * framesPerSecond / 1000.0) % 2);
       handleEvents();
       const Stopwatch watch;
       if (loop_.advance()) costs.add(watch);
@@ -51,6 +57,25 @@ class Probe {
     sendToWindow(SDL_WINDOWEVENT_MINIMIZED);
     report("minimised", percentOfACoreOver(minimisedTime));
     sendToWindow(SDL_WINDOWEVENT_RESTORED);
+  }
+
+  // Each as a new player leaves it alone.
+  void measureScreens() {
+    SceneContext& context = game_.context;
+    game_.services.enterWorld(1);
+    game_.services.files.saveTextFile(menuHandFlag, false);
+    changeScene([&] { gotoMenu(context, slideBack); });
+    report("menuWithHand", percentOfACoreOver(menuHandTime));
+    changeScene([&] { gotoLevelSelect(context, {.world = 1}, slideDeeper); });
+    report("map", percentOfACoreOver(screenTime));
+    changeScene([&] { gotoMenu(context, slideBack); });
+    report("menu", percentOfACoreOver(screenTime));
+    changeScene([&] { gotoGame(context, {.level = 1}, slideDeeper); });
+    percentOfACoreOver(bannerTime);
+    engine_.input().press(engine_.screen().centre());
+    engine_.input().release(engine_.screen().centre());
+    percentOfACoreOver(bannerTime);
+    report("tutorial", percentOfACoreOver(screenTime));
   }
 
   // The first round of the worlds fills what is filled only once; growth is counted from there.
@@ -154,5 +179,6 @@ int main(int argc, char**) {
   if (argc > 1) return 0;
   probe.measureMotion();
   probe.measureRest();
+  probe.measureScreens();
   probe.measureSceneChanges();
 }
