@@ -58,7 +58,7 @@ void onPurchaseResult(PanelContext& context, const EventParameters& attributes,
 
 CoinStore::CoinStore(Engine& engine, PanelContext& context, StoreOptions options)
     : StorePanel(engine, context, std::move(options), "images.coins.coinUi") {
-  services_.tracking.track("payment_open");
+  services_.tracking.track(tracked::paymentOpen);
   services_.iap.setCallback(
       std::bind_front(onPurchaseResult, std::ref(context), options_.attributes()));
 

@@ -95,7 +95,7 @@ void LivesStore::buyUnlimited() {
 
 void LivesStore::fillHearts(const std::string& event) {
   services_.analytics.logEvent(event, options_.attributes());
-  services_.adjust.logEvent(services_.adjust.token("hearts"));
+  services_.adjust.logEvent(services_.adjust.token(tracked::heartsBought));
   for (int i = 0; i < maxHearts; ++i) services_.hearts.addHeart();
 }
 

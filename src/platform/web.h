@@ -25,8 +25,8 @@ struct WebReply {
   std::string body;
 };
 
-// Speaks http and https only. A GET follows redirects; a POST does not, so that what it carries
-// reaches no other server.
+// Speaks http and https only. A GET follows redirects, though never from https to http; a POST
+// does not, so that what it carries reaches no other server.
 class Web {
  public:
   using ReplyHandler = std::function<void(const WebReply&)>;

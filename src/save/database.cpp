@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -43,6 +44,14 @@ std::vector<Table> schema() {
 template <typename... Numbers>
 SqlRow asText(Numbers... numbers) {
   return {fmt::format("{}", +numbers)...};
+}
+
+// A volume is a slider's position, a float. Its shortest decimal reads back as the same float,
+// where the double that holds it would be written with the float's noise ("0.7599999904632568").
+std::string volumeText(double volume) {
+  std::array<char, 32> text{};
+  const float position = static_cast<float>(volume);
+  return {text.data(), std::to_chars(text.data(), text.data() + text.size(), position).ptr};
 }
 
 std::optional<double> toNumber(const SqlValue& value) {
@@ -105,7 +114,8 @@ std::optional<SoundInfo> Database::loadSoundInfo() {
 }
 
 void Database::saveSoundInfo(const SoundInfo& info) {
-  store_.write("soundInfo", 1, asText(info.musicVol, info.soundVol, info.masterVol));
+  store_.write("soundInfo", 1,
+               {volumeText(info.musicVol), volumeText(info.soundVol), volumeText(info.masterVol)});
 }
 
 std::optional<ShopInfo> Database::loadShopInfo() {

@@ -17,7 +17,9 @@ struct Revenue {
 
 class Attribution {
  public:
-  Attribution(const Host& host, const Settings& settings) : host_(host), settings_(settings) {}
+  // Throws, naming the event, when the settings lack the token of an event that the game sends:
+  // better a build that does not start than a game that ends in the middle of play.
+  Attribution(const Host& host, const Settings& settings);
 
   // The token that the settings give for an analytics event, such as "tutorial_start".
   const std::string& token(const std::string& event) const;

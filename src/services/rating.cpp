@@ -54,12 +54,12 @@ bool Rating::countVisit() {
 
 void Rating::accept() {
   openRatingSheet();
-  tracking_.track("app_rate_success");
+  tracking_.track(tracked::rateSuccess);
   closePrompt(/*canRate=*/false);
 }
 
 void Rating::decline() {
-  tracking_.track("app_rate_fail");
+  tracking_.track(tracked::rateFail);
   closePrompt(/*canRate=*/true);
 }
 

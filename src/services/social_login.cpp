@@ -49,7 +49,7 @@ void SocialLogin::connect(ResultHandler onResult) {
   }
   network_.login({"publish_actions", "email", "user_friends"},
                  scope_.guard([this](const SocialEvent& event) { onSocialEvent(event); }));
-  tracking_.track("fb_connect_initiate");
+  tracking_.track(tracked::connectStart);
 }
 
 void SocialLogin::onSocialEvent(const SocialEvent& event) {
@@ -61,7 +61,7 @@ void SocialLogin::onSocialEvent(const SocialEvent& event) {
   socialToken_ = event.token;
   if (socialToken_.empty()) {
     onResult_(false);
-    tracking_.track("fb_connect_fail");
+    tracking_.track(tracked::connectFail);
     return;
   }
   network_.request("me");
@@ -88,7 +88,7 @@ void SocialLogin::loginBackendWithSocialToken(const AuthData& login, const std::
       scores_.getUserScores();
       scores_.getFriendsScores();
       payConnectBonus();
-      tracking_.track("fb_connect_success");
+      tracking_.track(tracked::connectSuccess);
     }
     onResult(opened);
   });
@@ -163,7 +163,7 @@ void SocialLogin::expireSession() {
 
 void SocialLogin::doFacebookInvite() {
   network_.showRequestsDialog({.title = "Zubbly!", .message = "Think you can beat my scores?"});
-  tracking_.track("fb_invite");
+  tracking_.track(tracked::invite);
 }
 
 }  // namespace zubbly

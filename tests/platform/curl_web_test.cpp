@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <openssl/evp.h>
+#include <openssl/pem.h>
 #include <openssl/x509.h>
 
 #include <future>
@@ -27,6 +28,14 @@ class SelfSigned {
     X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, host, -1, -1, 0);
     X509_set_issuer_name(cert, name);
     X509_sign(cert, key.get(), EVP_sha256());
+  }
+
+  std::string certificatePem() const {
+    const std::unique_ptr<BIO, decltype(&BIO_free)> memory(BIO_new(BIO_s_mem()), BIO_free);
+    PEM_write_bio_X509(memory.get(), certificate.get());
+    char* text = nullptr;
+    const long size = BIO_get_mem_data(memory.get(), &text);
+    return {text, static_cast<std::size_t>(size)};
   }
 
   std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key{EVP_EC_gen("P-256"), EVP_PKEY_free};
@@ -77,6 +86,27 @@ TEST_F(CurlWebTest, AServerWhoseCertificateNobodyVouchesForGetsNothing) {
   const WebReply reply = fetch({.address = impostorAddress + "/hello", .postBody = "ticket"});
   EXPECT_THAT(reply.error.value_or(""), testing::HasSubstr("certificate"));
   EXPECT_FALSE(heard);
+}
+
+TEST_F(CurlWebTest, WhatBeganOnHttpsIsNeverRedirectedToHttp) {
+  const SelfSigned credentials;
+  SecureLoopbackServer secure(credentials.certificate.get(), credentials.key.get());
+  secure.Get("/hello", [](const auto&, auto& response) { response.body = "hello"; });
+  secure.Get("/moved", [](const auto& request, auto& response) {
+    response.set_redirect(request.get_param_value("to"), 307);
+  });
+  bool heard = false;
+  server.Get("/plain", [&](const auto&, auto& response) {
+    heard = true;
+    response.body = "plain";
+  });
+  const std::string secureAddress = secure.start();
+  web = makeCurlWeb(credentials.certificatePem());
+
+  EXPECT_EQ(fetch({.address = secureAddress + "/moved?to=/hello"}).body, "hello");
+  EXPECT_TRUE(fetch({.address = secureAddress + "/moved?to=" + address + "/plain"}).error);
+  EXPECT_FALSE(heard);
+  EXPECT_EQ(fetch({.address = address + "/moved?to=" + secureAddress + "/hello"}).body, "hello");
 }
 
 TEST_F(CurlWebTest, AReplyBeyondTheLimitIsGivenUp) {

@@ -66,6 +66,14 @@ TEST_F(DatabaseTest, RecordsAreStoredAsTextAndFoundByTheNextLaunch) {
   EXPECT_EQ(second.loadSingleLevelScore(2, 17), 0);
 }
 
+TEST_F(DatabaseTest, AVolumeIsStoredAsTheShortestDecimalOfTheSlidersPosition) {
+  launch().saveSoundInfo({0.76f, 0.35, 1});
+  EXPECT_THAT(sql("SELECT * FROM soundInfo"), ElementsAre(SqlRow{1, "0.76", "0.35", "1"}));
+
+  sql("UPDATE soundInfo SET musicVol = '0.7599999904632568'");  // as the game used to store it
+  EXPECT_EQ(static_cast<float>(launch().loadSoundInfo()->musicVol), 0.76f);
+}
+
 TEST_F(DatabaseTest, AMissingRowIsNeitherReadNorCreated) {
   Database database = launch();
   sql("DELETE FROM shopInfo");

@@ -24,6 +24,16 @@ TEST(DeviceKind, FollowsTheModelNameInAnyCase) {
   EXPECT_FALSE(detectTablet("iPod touch"));
 }
 
+TEST_F(ServicesTest, SettingsWithoutTheTokenOfAnEventThatTheGameSendsStopItAtStart) {
+  for (const char* event : {"fb_post", "tutorial_5_level3Start", "payment_fail_8000"}) {
+    settings = buildSettings();
+    settings.attributionTokens.erase(event);
+    EXPECT_THAT([&] { launch(); },
+                testing::ThrowsMessage<std::runtime_error>(testing::AllOf(
+                    testing::HasSubstr("attribution token"), testing::HasSubstr(event))));
+  }
+}
+
 TEST_F(ServicesTest, TheStockIsSavedAtOnceAndNeverOverdrawn) {
   EXPECT_FALSE(services->player.spendCoins(41));
   EXPECT_TRUE(services->player.spendCoins(30));

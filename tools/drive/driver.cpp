@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "dump.h"
+#include "platform/files.h"
 #include "platform/json_members.h"
 
 namespace zubbly {
@@ -106,6 +107,10 @@ void Driver::upsetNetwork(Words& words) {
   const auto state = words.next<std::string>();
   if (state == "says" && service->first == "backend") {
     sandbox.backend.cannedResponse = words.rest();
+  } else if (state == "picture" && service->first == "web") {
+    const std::string file = words.rest();
+    sandbox.web.servedPicture = readFile(file);
+    if (!sandbox.web.servedPicture) throw std::invalid_argument("cannot read " + file);
   } else if (state == "down") {
     connection.failing = true;
   } else if (state == "stall") {
@@ -117,6 +122,7 @@ void Driver::upsetNetwork(Words& words) {
   } else if (state == "up") {
     connection.failing = false;
     if (service->first == "backend") sandbox.backend.cannedResponse.reset();
+    if (service->first == "web") sandbox.web.servedPicture.reset();
     connection.release();
   } else {
     throw std::invalid_argument("unknown state of the network");

@@ -14,6 +14,7 @@ namespace {
 constexpr long maxRedirects = 5;
 constexpr int longestSleepMillis = 60'000;
 constexpr const char* webProtocols = "http,https";
+constexpr const char* secureProtocols = "https";
 
 template <auto release>
 struct Releaser {
@@ -36,12 +37,21 @@ std::size_t receive(char* bytes, std::size_t, std::size_t count, void* context) 
   return count;
 }
 
-void configure(Transfer& transfer) {
+void configure(Transfer& transfer, const std::string& authorities) {
   CURL* easy = transfer.easy.get();
   const WebRequest& request = transfer.request;
   curl_easy_setopt(easy, CURLOPT_URL, request.address.c_str());
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, webProtocols);
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, webProtocols);
+  // What began in private stays private: a redirect could otherwise hand the reply to anyone
+  // between.
+  const bool secure = request.address.starts_with("https://");
+  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, secure ? secureProtocols : webProtocols);
+  if (!authorities.empty()) {
+    curl_blob blob{.data = const_cast<char*>(authorities.data()),
+                   .len = authorities.size(),
+                   .flags = CURL_BLOB_NOCOPY};
+    curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &blob);
+  }
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
   curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
@@ -91,6 +101,8 @@ class TransferQueue {
 // The transfers run on a thread of their own, for a TLS handshake alone takes longer than a frame.
 class CurlWeb final : public Web {
  public:
+  explicit CurlWeb(std::string authorities) : authorities_(std::move(authorities)) {}
+
   void send(WebRequest request, ReplyHandler onReply) override {
     waiting_.push(std::make_unique<Transfer>(std::move(request), std::move(onReply)));
     curl_multi_wakeup(multi_.get());
@@ -118,7 +130,7 @@ class CurlWeb final : public Web {
   void begin(std::unique_ptr<Transfer> transfer) {
     CURL* easy = transfer->easy.get();
     if (easy && std::ranges::none_of(transfer->request.headers, breaksLine)) {
-      configure(*transfer);
+      configure(*transfer, authorities_);
       if (curl_multi_add_handle(multi_.get(), easy) == CURLM_OK) {
         running_[easy] = std::move(transfer);
         return;
@@ -138,6 +150,7 @@ class CurlWeb final : public Web {
     finished_.push(std::move(transfer));
   }
 
+  const std::string authorities_;
   std::unique_ptr<CURLM, Releaser<curl_multi_cleanup>> multi_{curl_multi_init()};
   TransferQueue waiting_;
   std::map<CURL*, std::unique_ptr<Transfer>> running_;  // the worker's alone
@@ -147,9 +160,9 @@ class CurlWeb final : public Web {
 
 }  // namespace
 
-std::unique_ptr<Web> makeCurlWeb() {
+std::unique_ptr<Web> makeCurlWeb(std::string authorities) {
   curl_global_init(CURL_GLOBAL_DEFAULT);
-  return std::make_unique<CurlWeb>();
+  return std::make_unique<CurlWeb>(std::move(authorities));
 }
 
 }  // namespace zubbly

@@ -13,7 +13,9 @@ SandboxWeb::SandboxWeb(Engine& engine, std::string graphHost, Web* outside)
     : connection(engine), engine_(engine), graphHost_(std::move(graphHost)), outside_(outside) {}
 
 void SandboxWeb::send(WebRequest request, ReplyHandler onReply) {
-  const auto picture = testPicture(request.address);
+  // Pictures are what the game gets; everything else it posts.
+  const bool isPicture = !request.postBody;
+  const auto picture = isPicture && servedPicture ? servedPicture : testPicture(request.address);
   if (!picture && outside_) return outside_->send(std::move(request), std::move(onReply));
 
   WebReply reply{.error = "The address cannot be reached"};

@@ -1,6 +1,9 @@
 // A web that serves the test accounts' pictures itself and passes every other request on.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "platform/sandbox/connection.h"
 #include "platform/web.h"
 
@@ -15,6 +18,8 @@ class SandboxWeb final : public Web {
   void poll() override;
 
   Connection connection;
+  // While set, the answer to every picture download, whatever its address.
+  std::optional<std::string> servedPicture;
 
  private:
   std::optional<std::string> testPicture(const std::string& address) const;

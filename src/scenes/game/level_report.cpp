@@ -11,11 +11,6 @@
 namespace zubbly {
 namespace {
 
-// The steps of a new player's way through the first levels of world 1.
-constexpr std::array funnelStarts{"tutorial_1_level1Start", "tutorial_3_level2Start",
-                                  "tutorial_5_level3Start"};
-constexpr std::array funnelEnds{"tutorial_2_level1End", "tutorial_4_level2End"};
-
 void trackFunnel(Services& services, std::span<const char* const> eventsByLevel) {
   const Player& player = services.player;
   if (!player.tutorialFunnel || player.currentWorld != 1) return;
@@ -60,7 +55,7 @@ void reportWin(Services& services, const LevelResult& result, int movesRemaining
   if (result.neverWonBefore) parameters.emplace_back("nearlyWon", row.nearlyWon);
   logLevelEvent(services, result.neverWonBefore ? "level_complete" : "level_replayed", parameters);
   ++services.player.sessionLevels;
-  trackFunnel(services, funnelEnds);
+  trackFunnel(services, tracked::tutorialFunnelEnds);
 
   const int world = services.player.currentWorld;
   services.scoreInfo.setHighScore(services.database.loadWorldTotal(world), world);
@@ -76,9 +71,10 @@ void logLevelEvent(Services& services, const std::string& name, EventParameters 
 }
 
 void reportLevelStart(Services& services) {
-  trackFunnel(services, funnelStarts);
+  trackFunnel(services, tracked::tutorialFunnelStarts);
   Player& player = services.player;
-  if (player.currentWorld == 1 && player.currentLevel == std::ssize(funnelStarts)) {
+  if (player.currentWorld == 1 &&
+      player.currentLevel == std::ssize(tracked::tutorialFunnelStarts)) {
     player.tutorialFunnel = false;
   }
 }
@@ -100,7 +96,7 @@ LevelResult recordLevelResult(Services& services, const GameState& state, bool w
 
 void reportLevelLeft(Services& services) {
   if (services.hearts.numHearts() > 0) return;
-  services.tracking.track("energy_empty", withLevel(services.player, {}));
+  services.tracking.track(tracked::energyEmpty, withLevel(services.player, {}));
 }
 
 }  // namespace zubbly

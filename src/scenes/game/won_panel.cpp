@@ -110,11 +110,11 @@ void WonPanel::addShareRow(int score) {
     // The network's dialogs bring the system bars back.
     services.shareInfo.facebookShare(
         message, [&systemUi = services.device.systemUi](bool) { systemUi.setImmersive(); });
-    services.tracking.track("fb_post");
+    services.tracking.track(tracked::facebookPost);
   });
   addButton(52, "share_twitter", "twit", [&services, message] {
     services.shareInfo.twitterShare(message);
-    services.tracking.track("tw_post");
+    services.tracking.track(tracked::twitterPost);
   });
 }
 

@@ -70,7 +70,7 @@ void SplashScene::showPublisherCard() {
 void SplashScene::playIntro() {
   Services& services = context_.services;
   services.player.tutorialFunnel = true;
-  services.tracking.track("tutorial_start");
+  services.tracking.track(tracked::tutorialStart);
   const auto onFinished = [&services] { services.files.saveTextFile(introFlag, true); };
   const auto onCovered = [&context = context_] { gotoGame(context, {.level = 1}, crossFade); };
   context_.cutscenes.init(introCutscene, /*skipFadeIn=*/false, onFinished, onCovered);
