@@ -159,5 +159,32 @@ TEST(ShippedLevels, MiniMonstersReachTheBottomRowFromEveryCell) {
   });
 }
 
+// Worlds 1 to 4, and world 5 without its levels 3 to 9 and 27 to 30, are the set that the game
+// first shipped with. Mending one of their boards must keep how many boards hold each piece.
+TEST(ShippedLevels, TheFirstSetKeepsHowManyBoardsHoldEachPiece) {
+  // By cell code, as the level files write them.
+  const std::map<int, int> boardsHolding{
+      {1, 67}, {2, 71}, {3, 14}, {4, 5},  {5, 11}, {6, 27}, {7, 109}, {8, 66}, {9, 119}, {12, 29},
+      {13, 9}, {14, 7}, {20, 1}, {21, 1}, {22, 7}, {23, 1}, {24, 2},  {30, 1}, {31, 0}};
+  std::map<int, int> seen;
+  std::map<FloorCode, int> floor;
+  int boards = 0;
+  for (int world = 1; world <= 5; ++world) {
+    for (int level = 1; level <= levelsInWorld.at(world); ++level) {
+      if (world == 5 && (level < 10 ? level >= 3 : level >= 27)) continue;
+      const LevelRecord record = loadLevelRecord(ZUBBLY_RESOURCES, world, level, 320, 568);
+      ++boards;
+      for (const auto& [code, count] : boardsHolding) {
+        seen[code] += record.holds(CellCode{code}) ? 1 : 0;
+      }
+      for (const FloorCode code : record.puddles) ++floor[code];
+    }
+  }
+  EXPECT_EQ(boards, 119);
+  EXPECT_EQ(seen, boardsHolding);
+  EXPECT_EQ(floor[FloorCode::Puddle], 45);
+  EXPECT_EQ(floor[FloorCode::IceCube], 187);
+}
+
 }  // namespace
 }  // namespace zubbly
