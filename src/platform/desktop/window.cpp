@@ -73,6 +73,7 @@ struct Window::State {
     stale = true;
     if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
       kept->discard();
+      resized = true;
       return WindowEvent{Kind::Resized};
     }
     if (event.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) return WindowEvent{Kind::MonitorChanged};
@@ -118,6 +119,7 @@ struct Window::State {
   bool stale = true;    // what is on the screen may not be what was shown
   bool untidy = false;  // pictures have been loaded since memory was last returned
   bool minimised = false;
+  bool resized = false;  // the back buffer keeps its old size until the picture is swapped
 };
 
 Window::Window(Console& console, const char* title, Size screenPixels)
@@ -190,14 +192,17 @@ void Window::show(const DrawList& frame) {
   SDL_Renderer& renderer = state_->video.renderer();
   std::vector<SDL_Rect> changed = state_->kept->draw(renderer, drawn, state_->viewportFor(frame),
                                                      changedAreas(state_->shown, drawn));
-  if (!state_->partial) {
+  const bool resized = std::exchange(state_->resized, false);
+  if (!state_->partial || resized) {
     SDL_RenderPresent(&renderer);
   } else {
     // Whatever covered the window may have wiped any part of it.
     if (state_->stale) changed = {state_->pixels()};
     state_->partial->present(renderer, changed);
   }
-  state_->stale = false;
+  // After a swap the back buffer holds nothing known, so the next frame is drawn and shown whole.
+  if (state_->partial && resized) state_->kept->discard();
+  state_->stale = state_->partial && resized;
   state_->shown = std::move(drawn);
 }
 
