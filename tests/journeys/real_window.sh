@@ -43,5 +43,11 @@ aliens_munched() {
 
 repeat_until heart_taken enter_level
 repeat_until aliens_munched drag_path
+
+# The picture follows the window's size both ways, and the game goes on.
+for size in "400 700" "300 520"; do
+  xdotool windowsize "$window" $size sleep 1
+  kill -0 $game
+done
 kill -TERM $game
 wait $game
